@@ -1,0 +1,106 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+namespace Ostrel::App {
+namespace {
+
+bool ParseInt(std::string_view s, int& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool ParseFloat(std::string_view s, float& out) {
+    std::string copy(s);
+    char* end = nullptr;
+    out = std::strtof(copy.c_str(), &end);
+    return end && *end == '\0' && !copy.empty();
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(int argc, const char* const* argv) {
+    CommandLine c;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        std::string_view value;
+        bool hasInline = false;
+        if (auto eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string_view::npos) {
+            value = a.substr(eq + 1);
+            a = a.substr(0, eq);
+            hasInline = true;
+        }
+        auto next = [&](std::string_view flag) -> std::optional<std::string_view> {
+            if (hasInline) return value;
+            if (i + 1 < argc) return std::string_view(argv[++i]);
+            c.errors.push_back(std::string(flag) + " needs a value");
+            return std::nullopt;
+        };
+        if (a == "--help" || a == "-h") c.help = true;
+        else if (a == "--version") c.version = true;
+        else if (a == "--headless") c.headless = true;
+        else if (a == "--frames") {
+            if (auto v = next(a); v && (!ParseInt(*v, c.frames) || c.frames < 0))
+                c.errors.push_back("--frames takes a whole number of frames");
+        } else if (a == "--data-dir") {
+            if (auto v = next(a)) c.dataDir = std::string(*v);
+        } else if (a == "--screenshot") {
+            if (auto v = next(a)) c.screenshot = std::string(*v);
+        } else if (a == "--at") {
+            if (auto v = next(a); v && (!ParseFloat(*v, c.screenshotAt) || c.screenshotAt < 0))
+                c.errors.push_back("--at takes a number of seconds");
+        } else if (a == "--autoplay") {
+            if (auto v = next(a); v && (!ParseInt(*v, c.autoplay) || c.autoplay < 0))
+                c.errors.push_back("--autoplay takes a number of levels");
+        } else if (a == "--window") {
+            if (auto v = next(a)) {
+                auto x = v->find('x');
+                if (x == std::string_view::npos || !ParseInt(v->substr(0, x), c.windowWidth) ||
+                    !ParseInt(v->substr(x + 1), c.windowHeight) || c.windowWidth < 64 || c.windowHeight < 64)
+                    c.errors.push_back("--window takes WIDTHxHEIGHT, each at least 64");
+            }
+        } else if (a == "--network") {
+            if (auto v = next(a)) {
+                c.network = std::string(*v);
+                if (c.network != "auto" && c.network != "online" && c.network != "offline")
+                    c.errors.push_back("--network takes auto, online or offline");
+            }
+        } else if (a == "--ads") {
+            if (auto v = next(a)) {
+                c.ads = std::string(*v);
+                if (c.ads != "fill" && c.ads != "nofill" && c.ads != "slow")
+                    c.errors.push_back("--ads takes fill, nofill or slow");
+            }
+        } else if (a == "--remote-config") {
+            if (auto v = next(a)) c.remoteConfig = std::string(*v);
+        } else {
+            c.errors.push_back("unknown option '" + std::string(argv[i]) + "'");
+        }
+    }
+    return c;
+}
+
+std::string CommandLine::HelpText() {
+    return "Usage: ostrel [OPTION]...\n"
+           "Ostrel, a one-stroke drawing puzzle: trace every edge of the figure exactly once.\n"
+           "\n"
+           "  --headless             run without a window\n"
+           "  --frames N             with --headless, stop after N frames\n"
+           "  --autoplay N           play N levels by their solutions, then exit\n"
+           "  --screenshot FILE      render the frame at --at seconds to a PNG, then exit\n"
+           "  --at SECONDS           game time of the screenshot (default 0)\n"
+           "  --window WxH           window size (default 540x960)\n"
+           "  --data-dir DIR         where saves, logs and reports live\n"
+           "                         (default $OSTREL_DATA_DIR, else $XDG_DATA_HOME/ostrel)\n"
+           "  --network MODE         auto, online or offline (default auto)\n"
+           "  --ads MODE             ad stand-in behaviour: fill, nofill or slow (default fill)\n"
+           "  --remote-config FILE   JSON file of remote configuration values\n"
+           "  --help                 show this help and exit\n"
+           "  --version              show the version and exit\n";
+}
+
+std::string CommandLine::VersionText() { return std::string("ostrel ") + OSTREL_VERSION + "\n"; }
+
+}  // namespace Ostrel::App

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+// The engine's log. Every line goes to the sinks (stderr by default); the global switch
+// turns all output off, as the idle scene's log flag asks.
+class Debug {
+public:
+    static void Log(std::string_view message);
+    static void LogWarning(std::string_view message);
+    static void LogError(std::string_view message);
+    static void Write(LogLevel level, std::string_view message);
+
+    static void SetEnabled(bool enabled);
+    static bool IsEnabled();
+
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+    // Returns a token for RemoveSink. Sinks are called under the log's lock, from any thread.
+    static int AddSink(Sink sink);
+    static void RemoveSink(int token);
+    static void SetStderr(bool on);
+};
+
+// Collects log lines while it lives; tests use it to check that a fault was reported once.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> Lines() const;
+    int Count(std::string_view needle) const;
+    bool Contains(std::string_view needle) const { return Count(needle) > 0; }
+    void Clear();
+
+private:
+    struct State;
+    State* state_;
+    int token_;
+};
+
+namespace Detail {
+template <typename T>
+std::string ToText(const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return value ? "True" : "False";
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        return std::string(std::string_view(value));
+    } else {
+        std::ostringstream out;
+        out << value;
+        return out.str();
+    }
+}
+std::string FormatPieces(std::string_view pattern, const std::vector<std::string>& args);
+}  // namespace Detail
+
+// Positional formatting in the "{0} and {1}" style that the game's texts use. A placeholder
+// without an argument is left as it stands.
+template <typename... Args>
+std::string Format(std::string_view pattern, const Args&... args) {
+    return Detail::FormatPieces(pattern, {Detail::ToText(args)...});
+}
+
+}  // namespace Engine

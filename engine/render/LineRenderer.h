@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Vector3.h"
+
+namespace Engine {
+
+enum class LineTextureMode { Stretch, Tile };
+
+// A polyline drawn with a width and colour running from start to end. Positions keep their
+// capacity, so rewriting them every pointer event allocates nothing once reserved.
+class LineRenderer : public Renderer {
+public:
+    int positionCount() const { return count_; }
+    void SetPositionCount(int count) {
+        if (count < 0) count = 0;
+        if (static_cast<size_t>(count) > positions_.size()) positions_.resize(static_cast<size_t>(count));
+        count_ = count;
+    }
+    void Reserve(int capacity) {
+        if (capacity > 0 && static_cast<size_t>(capacity) > positions_.size()) positions_.resize(static_cast<size_t>(capacity));
+    }
+    void SetPosition(int index, Vector3 p) {
+        if (index >= 0 && index < count_) positions_[static_cast<size_t>(index)] = p;
+    }
+    Vector3 GetPosition(int index) const {
+        return (index >= 0 && index < count_) ? positions_[static_cast<size_t>(index)] : Vector3{};
+    }
+    // Copies up to the position count.
+    void SetPositions(const Vector3* points, int count) {
+        SetPositionCount(count);
+        for (int i = 0; i < count; ++i) positions_[static_cast<size_t>(i)] = points[i];
+    }
+    const Vector3* Data() const { return positions_.data(); }
+
+    float startWidth = 0.1f;
+    float endWidth = 0.1f;
+    Color startColor = Color::White();
+    Color endColor = Color::White();
+    bool useWorldSpace = true;
+    bool loop = false;
+    int numCornerVertices = 4;  // > 0: round joins
+    int numCapVertices = 4;     // > 0: round caps
+    LineTextureMode textureMode = LineTextureMode::Stretch;
+
+private:
+    std::vector<Vector3> positions_;
+    int count_ = 0;
+};
+
+}  // namespace Engine
