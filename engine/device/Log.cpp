@@ -23,17 +23,26 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        default: return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        default:
+            return "info";
     }
 }
 
 }  // namespace
 
-void Debug::Log(std::string_view message) { Write(LogLevel::Info, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
+void Debug::Log(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Debug::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
@@ -41,12 +50,17 @@ void Debug::Write(LogLevel level, std::string_view message) {
     // Sinks always see the line (tests and the log file rely on it); the switch silences stderr.
     for (auto& [token, sink] : s.sinks) sink(level, message);
     if (s.toStderr && s.enabled.load()) {
-        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+                     message.data());
     }
 }
 
-void Debug::SetEnabled(bool enabled) { State().enabled = enabled; }
-bool Debug::IsEnabled() { return State().enabled; }
+void Debug::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+bool Debug::IsEnabled() {
+    return State().enabled;
+}
 
 int Debug::AddSink(Sink sink) {
     LogState& s = State();
@@ -119,7 +133,10 @@ std::string FormatPieces(std::string_view pattern, const std::vector<std::string
                 bool numeric = !digits.empty();
                 size_t index = 0;
                 for (char d : digits) {
-                    if (d < '0' || d > '9') { numeric = false; break; }
+                    if (d < '0' || d > '9') {
+                        numeric = false;
+                        break;
+                    }
                     index = index * 10 + static_cast<size_t>(d - '0');
                 }
                 if (numeric && index < args.size()) {

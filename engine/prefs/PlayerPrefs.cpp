@@ -40,12 +40,24 @@ void Write(std::string_view key, Value v) {
 }
 }  // namespace
 
-void PlayerPrefs::SetInt(std::string_view key, int value) { Write(key, value); }
-int PlayerPrefs::GetInt(std::string_view key, int d) { return Read<int>(key, d); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Write(key, value); }
-float PlayerPrefs::GetFloat(std::string_view key, float d) { return Read<float>(key, d); }
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
-std::string PlayerPrefs::GetString(std::string_view key, std::string_view d) { return Read<std::string>(key, std::string(d)); }
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Write(key, value);
+}
+int PlayerPrefs::GetInt(std::string_view key, int d) {
+    return Read<int>(key, d);
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Write(key, value);
+}
+float PlayerPrefs::GetFloat(std::string_view key, float d) {
+    return Read<float>(key, d);
+}
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    Write(key, std::string(value));
+}
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view d) {
+    return Read<std::string>(key, std::string(d));
+}
 bool PlayerPrefs::HasKey(std::string_view key) {
     auto& s = S();
     std::lock_guard lock(s.mutex);

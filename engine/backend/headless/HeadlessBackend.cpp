@@ -19,8 +19,14 @@ int HeadlessBackend::Run(int frames, float delta) {
     return 0;
 }
 
-void HeadlessBackend::RequestQuit() { g_quit = true; }
-bool HeadlessBackend::QuitRequested() { return g_quit.load(); }
-void HeadlessBackend::ClearQuit() { g_quit = false; }
+void HeadlessBackend::RequestQuit() {
+    g_quit = true;
+}
+bool HeadlessBackend::QuitRequested() {
+    return g_quit.load();
+}
+void HeadlessBackend::ClearQuit() {
+    g_quit = false;
+}
 
 }  // namespace Engine
