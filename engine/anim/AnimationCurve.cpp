@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -79,6 +80,8 @@ WrapMode WrapFrom(const nlohmann::json& j, const char* key) {
     if (s != "clamp") throw std::runtime_error("unknown wrap mode '" + s + "'");
     return WrapMode::Clamp;
 }
+// JSON has no infinity: a null slope is a step, and it is how infinite slopes are written back.
+float Slope(const nlohmann::json& j) { return j.is_null() ? std::numeric_limits<float>::infinity() : j.get<float>(); }
 const char* WrapName(WrapMode m) { return m == WrapMode::Loop ? "loop" : m == WrapMode::PingPong ? "pingpong" : "clamp"; }
 }  // namespace
 
@@ -93,12 +96,13 @@ void from_json(const nlohmann::json& j, AnimationCurve& curve) {
         if (k.is_array()) {
             if (k.size() != 2 && k.size() != 4) throw std::runtime_error("a key is [time, value] or [time, value, in, out]");
             Keyframe key{k[0].get<float>(), k[1].get<float>(), 0, 0};
-            if (k.size() == 4) key.inTangent = k[2].get<float>(), key.outTangent = k[3].get<float>();
+            if (k.size() == 4) key.inTangent = Slope(k[2]), key.outTangent = Slope(k[3]);
             raw.push_back({key, k.size() == 4});
         } else {
             bool slopes = k.contains("in") || k.contains("out");
-            raw.push_back({Keyframe{k.at("time").get<float>(), k.at("value").get<float>(), k.value("in", 0.0f),
-                                    k.value("out", 0.0f)},
+            raw.push_back({Keyframe{k.at("time").get<float>(), k.at("value").get<float>(),
+                                    k.contains("in") ? Slope(k.at("in")) : 0.0f,
+                                    k.contains("out") ? Slope(k.at("out")) : 0.0f},
                            slopes});
         }
     }
@@ -112,7 +116,11 @@ void from_json(const nlohmann::json& j, AnimationCurve& curve) {
         if (i > 0) raw[i].key.inTangent = slope(i - 1, i);
         if (i + 1 < raw.size()) raw[i].key.outTangent = slope(i, i + 1);
     }
-    for (const auto& r : raw) curve.AddKey(r.key);
+    bool step = j.value("step", false);
+    for (auto& r : raw) {
+        if (step) r.key.outTangent = std::numeric_limits<float>::infinity();
+        curve.AddKey(r.key);
+    }
     curve.preWrapMode = WrapFrom(j, "pre");
     curve.postWrapMode = WrapFrom(j, "post");
 }

@@ -47,8 +47,9 @@ private:
 };
 
 // JSON: {"keys": [[time, value], [time, value, in, out], {"time":..,"value":..,"in":..,"out":..}],
-// "pre": "clamp"|"loop"|"pingpong", "post": ...}. Keys given as [time, value] pairs get the slopes
-// of straight lines to their neighbours.
+// "pre": "clamp"|"loop"|"pingpong", "post": ..., "step": false}. Keys given as [time, value] pairs
+// get the slopes of straight lines to their neighbours; a null slope, or "step": true for the whole
+// curve, holds each value until the next key (what an "active" switch wants).
 void from_json(const nlohmann::json& j, AnimationCurve& curve);
 void to_json(nlohmann::json& j, const AnimationCurve& curve);
 

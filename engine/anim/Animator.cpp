@@ -55,11 +55,11 @@ void Animator::ResetToDefaults() {
 }
 
 void Animator::OnEnable() {
-    if (resetOnEnable_) ResetToDefaults();
-    resetOnEnable_ = false;
+    if (wasDisabled_ && !keepStateOnDisable) ResetToDefaults();
+    wasDisabled_ = false;
 }
 
-void Animator::OnDisable() { resetOnEnable_ = !keepStateOnDisable; }
+void Animator::OnDisable() { wasDisabled_ = true; }
 
 const Animator::Value* Animator::Param(int hash, AnimatorParameterType want, std::string_view label) const {
     const auto& params = parameters();
@@ -183,7 +183,7 @@ void Animator::Play(int hash, int layer, float normalizedTime) {
         Report("state:" + HashLabel(hash), Format("Animator: '{0}' has no state {1}", GetName(), HashLabel(hash)));
         return;
     }
-    resetOnEnable_ = false;
+    wasDisabled_ = false;
     if (normalizedTime == kKeepTime && layers_[l].state == s) return;
     if (!std::isfinite(normalizedTime)) normalizedTime = 0;
     Enter(l, s, normalizedTime);
@@ -279,6 +279,22 @@ void Animator::FireEvents(const AnimatorState& state, float from, float to, bool
     }
 }
 
+void Animator::Sample(int layer) {
+    const AnimatorState& st = controller_->layers[layer].states[layers_[layer].state];
+    if (!st.clip || !gameObject()) return;
+    float len = st.Length();
+    float t = layers_[layer].time;
+    if (st.Loops() && len > 0) {
+        t = std::fmod(t, len);
+        if (t < 0) t += len;
+    } else {
+        t = std::clamp(t, 0.0f, std::max(len, 0.0f));
+    }
+    st.clip->Sample(*gameObject(), t);
+}
+
+// Each layer: advance, fire the events passed, write the pose, then take at most one transition
+// (any-state ones first); the state it leads to is posed at its start in the same frame.
 void Animator::Update() {
     if (!controller_) return;
     auto controller = controller_;
@@ -295,23 +311,16 @@ void Animator::Update() {
         ls.time += dt * st.speed;
         FireEvents(st, prev, ls.time, inclusive);
         if (!token->load() || controller_ != controller) return;
-        if (layers_[l].state == state && !layers_[l].entered) {
-            float len = st.Length();
-            float prevNorm = len > 0 ? prev / len : 1.0f, norm = len > 0 ? ls.time / len : 1.0f;
-            if (!TryTransitions(l, controller->layers[l].anyStateTransitions, prevNorm, norm, st.Loops()))
-                TryTransitions(l, st.transitions, prevNorm, norm, st.Loops());
+        if (layers_[l].state != state || layers_[l].entered) {
+            Sample(l);
+            continue;
         }
-        const AnimatorState& now = controller->layers[l].states[layers_[l].state];
-        if (!now.clip || !gameObject()) continue;
-        float len = now.Length();
-        float t = layers_[l].time;
-        if (now.Loops() && len > 0) {
-            t = std::fmod(t, len);
-            if (t < 0) t += len;
-        } else {
-            t = std::clamp(t, 0.0f, std::max(len, 0.0f));
-        }
-        now.clip->Sample(*gameObject(), t);
+        Sample(l);
+        float len = st.Length();
+        float prevNorm = len > 0 ? prev / len : 1.0f, norm = len > 0 ? ls.time / len : 1.0f;
+        if (TryTransitions(l, controller->layers[l].anyStateTransitions, prevNorm, norm, st.Loops()) ||
+            TryTransitions(l, st.transitions, prevNorm, norm, st.Loops()))
+            Sample(l);
     }
 }
 

@@ -90,13 +90,14 @@ private:
     bool TryTransitions(int layer, const std::vector<AnimatorTransition>& list, float prevNorm, float norm, bool loops);
     void FireEvents(const AnimatorState& state, float from, float to, bool inclusive);
     void Send(const AnimationEvent& e);
+    void Sample(int layer);
     void Report(std::string key, const std::string& line) const;
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Value> values_;
     std::vector<LayerState> layers_;
     float speed_ = 1;
-    bool resetOnEnable_ = false;
+    bool wasDisabled_ = false;
     mutable std::set<std::string> reported_;
 };
 
