@@ -10,13 +10,17 @@ std::map<std::string, AnimatedProperties::Setter, std::less<>>& Table() {
 }
 }  // namespace
 
-void AnimatedProperties::Register(std::string name, Setter setter) { Table()[std::move(name)] = std::move(setter); }
+void AnimatedProperties::Register(std::string name, Setter setter) {
+    Table()[std::move(name)] = std::move(setter);
+}
 
 const AnimatedProperties::Setter* AnimatedProperties::Find(std::string_view name) {
     auto it = Table().find(name);
     return it == Table().end() ? nullptr : &it->second;
 }
 
-void AnimatedProperties::Clear() { Table().clear(); }
+void AnimatedProperties::Clear() {
+    Table().clear();
+}
 
 }  // namespace Engine

@@ -23,7 +23,9 @@ struct Parsed {
 
 Parsed Parse(std::string_view property) {
     static const std::array<std::pair<std::string_view, Channel>, 3> vectors{
-        {{"localPosition.", Channel::Position}, {"localScale.", Channel::Scale}, {"localEulerAngles.", Channel::Euler}}};
+        {{"localPosition.", Channel::Position},
+         {"localScale.", Channel::Scale},
+         {"localEulerAngles.", Channel::Euler}}};
     if (property == "active") return {Channel::Active, 0};
     for (auto [prefix, channel] : vectors) {
         if (property.size() == prefix.size() + 1 && property.substr(0, prefix.size()) == prefix) {
@@ -46,7 +48,9 @@ void Put(Vector3& v, const std::array<std::optional<float>, 3>& parts) {
     if (parts[1]) v.y = *parts[1];
     if (parts[2]) v.z = *parts[2];
 }
-bool Any(const std::array<std::optional<float>, 3>& parts) { return parts[0] || parts[1] || parts[2]; }
+bool Any(const std::array<std::optional<float>, 3>& parts) {
+    return parts[0] || parts[1] || parts[2];
+}
 
 }  // namespace
 
@@ -87,17 +91,25 @@ void AnimationClip::Sample(GameObject& root, float time) const {
     for (const auto& b : curves) {
         Transform* t = root.transform()->Find(b.path);
         if (!t) {
-            report("path:" + b.path, Format("Animation: clip '{0}' keys '{1}', which '{2}' does not have", name, b.path,
-                                            root.name));
+            report("path:" + b.path, Format("Animation: clip '{0}' keys '{1}', which '{2}' does not have",
+                                            name, b.path, root.name));
             continue;
         }
         float v = b.curve.Evaluate(time);
         Parsed p = Parse(b.property);
         switch (p.channel) {
-            case Channel::Position: poseOf(t).position[p.axis] = v; break;
-            case Channel::Scale: poseOf(t).scale[p.axis] = v; break;
-            case Channel::Euler: poseOf(t).euler[p.axis] = v; break;
-            case Channel::Active: poseOf(t).active = v >= 0.5f; break;
+            case Channel::Position:
+                poseOf(t).position[p.axis] = v;
+                break;
+            case Channel::Scale:
+                poseOf(t).scale[p.axis] = v;
+                break;
+            case Channel::Euler:
+                poseOf(t).euler[p.axis] = v;
+                break;
+            case Channel::Active:
+                poseOf(t).active = v >= 0.5f;
+                break;
             case Channel::Custom:
                 if (const auto* setter = AnimatedProperties::Find(b.property)) {
                     (*setter)(*t->gameObject(), v);
@@ -124,7 +136,8 @@ void AnimationClip::Sample(GameObject& root, float time) const {
             Put(v, pose.euler);
             t->SetLocalEulerAngles(v);
         }
-        if (pose.active && t->gameObject()->activeSelf() != *pose.active) t->gameObject()->SetActive(*pose.active);
+        if (pose.active && t->gameObject()->activeSelf() != *pose.active)
+            t->gameObject()->SetActive(*pose.active);
     }
 }
 
@@ -134,10 +147,11 @@ void from_json(const nlohmann::json& j, AnimationClip& clip) {
     clip.loop = j.value("loop", false);
     if (j.contains("length")) clip.SetLength(j.at("length").get<float>());
     for (const auto& c : j.value("curves", nlohmann::json::array()))
-        clip.SetCurve(c.value("path", std::string()), c.at("property").get<std::string>(), c.get<AnimationCurve>());
+        clip.SetCurve(c.value("path", std::string()), c.at("property").get<std::string>(),
+                      c.get<AnimationCurve>());
     for (const auto& e : j.value("events", nlohmann::json::array())) {
-        clip.AddEvent({e.at("time").get<float>(), e.at("function").get<std::string>(), e.value("string", std::string()),
-                       e.value("float", 0.0f), e.value("int", 0)});
+        clip.AddEvent({e.at("time").get<float>(), e.at("function").get<std::string>(),
+                       e.value("string", std::string()), e.value("float", 0.0f), e.value("int", 0)});
     }
 }
 

@@ -17,8 +17,8 @@ class GameObject;
 // A call that a clip makes when its time passes `time`.
 struct AnimationEvent {
     float time = 0;
-    std::string functionName;
-    std::string stringParameter;
+    std::string functionName{};
+    std::string stringParameter{};
     float floatParameter = 0;
     int intParameter = 0;
 };

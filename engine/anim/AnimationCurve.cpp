@@ -63,8 +63,10 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty() || std::isnan(time)) return keys_.empty() ? 0.0f : keys_.front().value;
     if (keys_.size() == 1) return keys_.front().value;
     float start = keys_.front().time, end = keys_.back().time;
-    if (time < start) time = Wrap(time, start, end, preWrapMode);
-    else if (time > end) time = Wrap(time, start, end, postWrapMode);
+    if (time < start)
+        time = Wrap(time, start, end, preWrapMode);
+    else if (time > end)
+        time = Wrap(time, start, end, postWrapMode);
     auto hi = std::upper_bound(keys_.begin(), keys_.end(), time,
                                [](float t, const Keyframe& k) { return t < k.time; });
     if (hi == keys_.begin()) return keys_.front().value;
@@ -81,8 +83,12 @@ WrapMode WrapFrom(const nlohmann::json& j, const char* key) {
     return WrapMode::Clamp;
 }
 // JSON has no infinity: a null slope is a step, and it is how infinite slopes are written back.
-float Slope(const nlohmann::json& j) { return j.is_null() ? std::numeric_limits<float>::infinity() : j.get<float>(); }
-const char* WrapName(WrapMode m) { return m == WrapMode::Loop ? "loop" : m == WrapMode::PingPong ? "pingpong" : "clamp"; }
+float Slope(const nlohmann::json& j) {
+    return j.is_null() ? std::numeric_limits<float>::infinity() : j.get<float>();
+}
+const char* WrapName(WrapMode m) {
+    return m == WrapMode::Loop ? "loop" : m == WrapMode::PingPong ? "pingpong" : "clamp";
+}
 }  // namespace
 
 void from_json(const nlohmann::json& j, AnimationCurve& curve) {
@@ -94,7 +100,8 @@ void from_json(const nlohmann::json& j, AnimationCurve& curve) {
     std::vector<Raw> raw;
     for (const auto& k : j.at("keys")) {
         if (k.is_array()) {
-            if (k.size() != 2 && k.size() != 4) throw std::runtime_error("a key is [time, value] or [time, value, in, out]");
+            if (k.size() != 2 && k.size() != 4)
+                throw std::runtime_error("a key is [time, value] or [time, value, in, out]");
             Keyframe key{k[0].get<float>(), k[1].get<float>(), 0, 0};
             if (k.size() == 4) key.inTangent = Slope(k[2]), key.outTangent = Slope(k[3]);
             raw.push_back({key, k.size() == 4});
@@ -106,7 +113,8 @@ void from_json(const nlohmann::json& j, AnimationCurve& curve) {
                            slopes});
         }
     }
-    std::stable_sort(raw.begin(), raw.end(), [](const Raw& a, const Raw& b) { return a.key.time < b.key.time; });
+    std::stable_sort(raw.begin(), raw.end(),
+                     [](const Raw& a, const Raw& b) { return a.key.time < b.key.time; });
     for (size_t i = 0; i < raw.size(); ++i) {
         if (raw[i].slopes) continue;
         auto slope = [&](size_t a, size_t b) {

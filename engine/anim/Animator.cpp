@@ -14,13 +14,17 @@ const std::vector<AnimatorParameter>& NoParameters() {
     static const std::vector<AnimatorParameter> none;
     return none;
 }
-std::string HashLabel(int hash) { return "#" + std::to_string(hash); }
+std::string HashLabel(int hash) {
+    return "#" + std::to_string(hash);
+}
 bool Compatible(AnimatorParameterType have, AnimatorParameterType want) {
     return have == want || (want == AnimatorParameterType::Bool && have == AnimatorParameterType::Trigger);
 }
 }  // namespace
 
-bool AnimatorStateInfo::IsName(std::string_view name) const { return Animator::StringToHash(name) == shortNameHash; }
+bool AnimatorStateInfo::IsName(std::string_view name) const {
+    return Animator::StringToHash(name) == shortNameHash;
+}
 
 int Animator::StringToHash(std::string_view name) {
     uint32_t h = 2166136261u;
@@ -41,14 +45,17 @@ void Animator::ResetToDefaults() {
     values_.clear();
     layers_.clear();
     if (!controller_) return;
-    for (const auto& p : controller_->parameters) values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (const auto& p : controller_->parameters)
+        values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
     for (const auto& layer : controller_->layers) {
         int state = layer.states.empty() ? -1 : 0;
         if (!layer.defaultState.empty()) {
             int found = layer.IndexOf(StringToHash(layer.defaultState));
-            if (found >= 0) state = found;
-            else Report("default:" + layer.defaultState,
-                        Format("Animator: '{0}' has no default state '{1}'", GetName(), layer.defaultState));
+            if (found >= 0)
+                state = found;
+            else
+                Report("default:" + layer.defaultState,
+                       Format("Animator: '{0}' has no default state '{1}'", GetName(), layer.defaultState));
         }
         layers_.push_back({state, 0, true});
     }
@@ -59,7 +66,9 @@ void Animator::OnEnable() {
     wasDisabled_ = false;
 }
 
-void Animator::OnDisable() { wasDisabled_ = true; }
+void Animator::OnDisable() {
+    wasDisabled_ = true;
+}
 
 const Animator::Value* Animator::Param(int hash, AnimatorParameterType want, std::string_view label) const {
     const auto& params = parameters();
@@ -137,7 +146,9 @@ const std::vector<AnimatorParameter>& Animator::parameters() const {
     return controller_ ? controller_->parameters : NoParameters();
 }
 
-int Animator::layerCount() const { return static_cast<int>(layers_.size()); }
+int Animator::layerCount() const {
+    return static_cast<int>(layers_.size());
+}
 
 bool Animator::HasState(int layer, int hash) const {
     return controller_ && layer >= 0 && layer < layerCount() && controller_->layers[layer].FindState(hash);
@@ -164,7 +175,8 @@ void Animator::Play(std::string_view name, int layer, float normalizedTime) {
     int hash = StringToHash(name);
     if (controller_) {
         for (int l = 0; l < layerCount(); ++l) {
-            if ((layer < 0 || layer == l) && controller_->layers[l].FindState(hash)) return Play(hash, l, normalizedTime);
+            if ((layer < 0 || layer == l) && controller_->layers[l].FindState(hash))
+                return Play(hash, l, normalizedTime);
         }
     }
     Report("state:" + std::string(name), Format("Animator: '{0}' has no state '{1}'", GetName(), name));
@@ -180,7 +192,8 @@ void Animator::Play(int hash, int layer, float normalizedTime) {
         }
     }
     if (l < 0) {
-        Report("state:" + HashLabel(hash), Format("Animator: '{0}' has no state {1}", GetName(), HashLabel(hash)));
+        Report("state:" + HashLabel(hash),
+               Format("Animator: '{0}' has no state {1}", GetName(), HashLabel(hash)));
         return;
     }
     wasDisabled_ = false;
@@ -195,21 +208,37 @@ bool Animator::Holds(const AnimatorTransition& t, float prevNorm, float norm, bo
         const AnimatorParameter* param = nullptr;
         size_t index = 0;
         for (; index < parameters().size(); ++index)
-            if (parameters()[index].nameHash == hash) { param = &parameters()[index]; break; }
+            if (parameters()[index].nameHash == hash) {
+                param = &parameters()[index];
+                break;
+            }
         if (!param) {
-            Report("param:" + c.parameter, Format("Animator: '{0}' has no parameter '{1}'", GetName(), c.parameter));
+            Report("param:" + c.parameter,
+                   Format("Animator: '{0}' has no parameter '{1}'", GetName(), c.parameter));
             return false;
         }
         const Value& v = values_[index];
         float x = param->type == AnimatorParameterType::Float ? v.f : static_cast<float>(v.i);
         bool ok = false;
         switch (c.mode) {
-            case ConditionMode::If: ok = v.b; break;
-            case ConditionMode::IfNot: ok = !v.b; break;
-            case ConditionMode::Greater: ok = x > c.threshold; break;
-            case ConditionMode::Less: ok = x < c.threshold; break;
-            case ConditionMode::Equals: ok = x == c.threshold; break;
-            case ConditionMode::NotEqual: ok = x != c.threshold; break;
+            case ConditionMode::If:
+                ok = v.b;
+                break;
+            case ConditionMode::IfNot:
+                ok = !v.b;
+                break;
+            case ConditionMode::Greater:
+                ok = x > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = x < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                ok = x == c.threshold;
+                break;
+            case ConditionMode::NotEqual:
+                ok = x != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -222,20 +251,22 @@ bool Animator::Holds(const AnimatorTransition& t, float prevNorm, float norm, bo
     return at + k > prevNorm && at + k <= norm;
 }
 
-bool Animator::TryTransitions(int layer, const std::vector<AnimatorTransition>& list, float prevNorm, float norm,
-                              bool loops) {
+bool Animator::TryTransitions(int layer, const std::vector<AnimatorTransition>& list, float prevNorm,
+                              float norm, bool loops) {
     const auto& l = controller_->layers[layer];
     for (const auto& t : list) {
         if (!Holds(t, prevNorm, norm, loops)) continue;
         int dest = l.IndexOf(StringToHash(t.destination));
         if (dest < 0) {
-            Report("dest:" + t.destination, Format("Animator: '{0}' has no state '{1}' to go to", GetName(), t.destination));
+            Report("dest:" + t.destination,
+                   Format("Animator: '{0}' has no state '{1}' to go to", GetName(), t.destination));
             continue;
         }
         for (const auto& c : t.conditions) {
             int hash = StringToHash(c.parameter);
             for (size_t i = 0; i < parameters().size(); ++i)
-                if (parameters()[i].nameHash == hash && parameters()[i].type == AnimatorParameterType::Trigger)
+                if (parameters()[i].nameHash == hash &&
+                    parameters()[i].type == AnimatorParameterType::Trigger)
                     values_[i].b = false;
         }
         Enter(layer, dest, t.offset);
@@ -247,7 +278,8 @@ bool Animator::TryTransitions(int layer, const std::vector<AnimatorTransition>& 
 void Animator::Send(const AnimationEvent& e) {
     if (onEvent) onEvent(e);
     if (!IsAlive() || !gameObject()) return;
-    for (auto* receiver : gameObject()->GetComponents<AnimationEventReceiver>()) receiver->OnAnimationEvent(e);
+    for (auto* receiver : gameObject()->GetComponents<AnimationEventReceiver>())
+        receiver->OnAnimationEvent(e);
 }
 
 void Animator::FireEvents(const AnimatorState& state, float from, float to, bool inclusive) {

@@ -79,7 +79,7 @@ private:
     };
     struct LayerState {
         int state = -1;
-        float time = 0;  // seconds into the state, at speed
+        float time = 0;        // seconds into the state, at speed
         bool entered = false;  // the next update's event window includes its start
     };
     Value* Param(int hash, AnimatorParameterType want, std::string_view label);
@@ -87,7 +87,8 @@ private:
     void ResetToDefaults();
     void Enter(int layer, int state, float normalizedTime);
     bool Holds(const AnimatorTransition& t, float prevNorm, float norm, bool loops) const;
-    bool TryTransitions(int layer, const std::vector<AnimatorTransition>& list, float prevNorm, float norm, bool loops);
+    bool TryTransitions(int layer, const std::vector<AnimatorTransition>& list, float prevNorm, float norm,
+                        bool loops);
     void FireEvents(const AnimatorState& state, float from, float to, bool inclusive);
     void Send(const AnimationEvent& e);
     void Sample(int layer);

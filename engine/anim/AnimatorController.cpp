@@ -32,7 +32,8 @@ AnimatorLayer& AnimatorController::AddLayer(std::string name) {
     return layers.back();
 }
 
-AnimatorState& AnimatorController::AddState(std::string name, std::shared_ptr<const AnimationClip> clip, int layer) {
+AnimatorState& AnimatorController::AddState(std::string name, std::shared_ptr<const AnimationClip> clip,
+                                            int layer) {
     if (layers.empty()) AddLayer("Base Layer");
     auto& states = layers.at(layer).states;
     states.push_back({});
@@ -59,8 +60,9 @@ AnimatorParameterType TypeFrom(const std::string& s) {
 
 ConditionMode ModeFrom(const std::string& s) {
     static const std::pair<const char*, ConditionMode> modes[] = {
-        {"if", ConditionMode::If},       {"ifnot", ConditionMode::IfNot},   {"greater", ConditionMode::Greater},
-        {"less", ConditionMode::Less},   {"equals", ConditionMode::Equals}, {"notequal", ConditionMode::NotEqual}};
+        {"if", ConditionMode::If},           {"ifnot", ConditionMode::IfNot},
+        {"greater", ConditionMode::Greater}, {"less", ConditionMode::Less},
+        {"equals", ConditionMode::Equals},   {"notequal", ConditionMode::NotEqual}};
     for (auto [name, mode] : modes)
         if (s == name) return mode;
     throw std::runtime_error("unknown condition '" + s + "'");
@@ -87,7 +89,8 @@ void from_json(const nlohmann::json& j, AnimatorController& c) {
     c = AnimatorController();
     c.name = j.value("name", std::string());
     for (const auto& p : j.value("parameters", nlohmann::json::array())) {
-        auto& param = c.AddParameter(p.at("name").get<std::string>(), TypeFrom(p.at("type").get<std::string>()));
+        auto& param =
+            c.AddParameter(p.at("name").get<std::string>(), TypeFrom(p.at("type").get<std::string>()));
         if (p.contains("default")) {
             const auto& d = p.at("default");
             param.defaultFloat = d.is_boolean() ? static_cast<float>(d.get<bool>()) : d.get<float>();
@@ -117,7 +120,8 @@ void from_json(const nlohmann::json& j, AnimatorController& c) {
                 state.transitions.push_back(TransitionFrom(t));
             layer.states.push_back(std::move(state));
         }
-        for (const auto& t : l.value("any", nlohmann::json::array())) layer.anyStateTransitions.push_back(TransitionFrom(t));
+        for (const auto& t : l.value("any", nlohmann::json::array()))
+            layer.anyStateTransitions.push_back(TransitionFrom(t));
     }
 }
 

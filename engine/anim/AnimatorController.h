@@ -70,7 +70,8 @@ struct AnimatorLayer {
 //  "layers": [{"name": "Base", "default": "Idle",
 //    "states": [{"name": "Idle", "clip": {...inline clip...} | "anim/idle" (a clip asset path),
 //                "length": 1, "loop": true, "speed": 1,
-//                "transitions": [{"to": "Open", "conditions": [["Open", "if"]], "exitTime": 0.5, "offset": 0}]}],
+//                "transitions": [{"to": "Open", "conditions": [["Open", "if"]], "exitTime": 0.5, "offset":
+//                0}]}],
 //    "any": [...transitions...]}]}
 class AnimatorController {
 public:
@@ -81,7 +82,8 @@ public:
     AnimatorParameter& AddParameter(std::string name, AnimatorParameterType type);
     AnimatorLayer& AddLayer(std::string name);
     // Adds to the first layer, making it when there is none.
-    AnimatorState& AddState(std::string name, std::shared_ptr<const AnimationClip> clip = nullptr, int layer = 0);
+    AnimatorState& AddState(std::string name, std::shared_ptr<const AnimationClip> clip = nullptr,
+                            int layer = 0);
     AnimatorState* FindState(std::string_view name, int layer = 0);
 };
 

@@ -22,7 +22,10 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
     data_ = std::move(data);
     tracks_.clear();
     skin_.clear();
-    if (data_) skin_ = !data_->defaultSkin.empty() ? data_->defaultSkin : data_->skins.empty() ? "" : data_->skins[0].name;
+    if (data_)
+        skin_ = !data_->defaultSkin.empty() ? data_->defaultSkin
+                : data_->skins.empty()      ? ""
+                                            : data_->skins[0].name;
     Redraw();
 }
 
@@ -121,7 +124,8 @@ void SkeletonAnimation::Redraw() {
     if (!skin) return;
     auto it = tracks_.find(0);
     bool showing = it != tracks_.end() && it->second.current && !it->second.waiting;
-    renderer_->sprite = skin->SpriteFor(showing ? std::string_view(it->second.current->animation) : std::string_view());
+    renderer_->sprite =
+        skin->SpriteFor(showing ? std::string_view(it->second.current->animation) : std::string_view());
 }
 
 void SkeletonAnimation::Update() {

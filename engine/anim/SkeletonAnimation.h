@@ -66,7 +66,7 @@ private:
     struct Track {
         std::unique_ptr<TrackEntry> current;
         std::deque<std::unique_ptr<TrackEntry>> queue;
-        bool fresh = false;  // the next update's window opens at the entry's start
+        bool fresh = false;    // the next update's window opens at the entry's start
         bool waiting = false;  // current still counts its delay down
     };
     std::unique_ptr<TrackEntry> MakeEntry(int track, std::string_view animation, bool loop);

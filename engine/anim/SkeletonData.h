@@ -15,7 +15,7 @@ struct SkeletonEvent {
     std::string name;
     int intValue = 0;
     float floatValue = 0;
-    std::string stringValue;
+    std::string stringValue{};
 };
 
 struct SkeletonAnimationData {

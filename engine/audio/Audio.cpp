@@ -52,15 +52,21 @@ void Audio::Initialize(bool real) {
     Debug::Log("Audio: playing through SDL_mixer");
 }
 
-void Audio::Shutdown() { Install(std::make_unique<NullAudioMixer>()); }
+void Audio::Shutdown() {
+    Install(std::make_unique<NullAudioMixer>());
+}
 
 AudioMixer& Audio::Mixer() {
     if (!Installed()) Install(std::make_unique<NullAudioMixer>());
     return *Installed();
 }
 
-NullAudioMixer* Audio::Recorder() { return dynamic_cast<NullAudioMixer*>(&Mixer()); }
+NullAudioMixer* Audio::Recorder() {
+    return dynamic_cast<NullAudioMixer*>(&Mixer());
+}
 
-bool Audio::IsReal() { return Installed() && !dynamic_cast<NullAudioMixer*>(Installed().get()); }
+bool Audio::IsReal() {
+    return Installed() && !dynamic_cast<NullAudioMixer*>(Installed().get());
+}
 
 }  // namespace Engine

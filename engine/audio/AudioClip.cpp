@@ -26,9 +26,15 @@ int NextClipId() {
     return ++next;
 }
 
-uint32_t Le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
-uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint64_t Le64(const unsigned char* p) { return Le32(p) | (uint64_t(Le32(p + 4)) << 32); }
+uint32_t Le32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+}
+uint16_t Le16(const unsigned char* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+uint64_t Le64(const unsigned char* p) {
+    return Le32(p) | (uint64_t(Le32(p + 4)) << 32);
+}
 
 struct Header {
     int64_t samples = 0;
@@ -51,13 +57,19 @@ bool ReadWav(const std::vector<unsigned char>& b, Header& h, std::string& why) {
         uint64_t size = Le32(c + 4);
         size_t body = pos + 8;
         if (std::memcmp(c, "fmt ", 4) == 0) {
-            if (size < 16 || body + 16 > b.size()) { why = "short fmt chunk"; return false; }
+            if (size < 16 || body + 16 > b.size()) {
+                why = "short fmt chunk";
+                return false;
+            }
             uint16_t tag = Le16(b.data() + body);
             h.channels = Le16(b.data() + body + 2);
             h.frequency = static_cast<int>(Le32(b.data() + body + 4));
             blockAlign = Le16(b.data() + body + 12);
             int bits = Le16(b.data() + body + 14);
-            if (tag != 1 && tag != 3 && tag != 0xFFFE) { why = Engine::Format("unsupported encoding {0}", tag); return false; }
+            if (tag != 1 && tag != 3 && tag != 0xFFFE) {
+                why = Engine::Format("unsupported encoding {0}", tag);
+                return false;
+            }
             if (h.channels < 1 || h.channels > 8 || h.frequency < 1000 || h.frequency > 384000 || bits < 8 ||
                 blockAlign < h.channels * bits / 8 || blockAlign == 0) {
                 why = "implausible format values";
@@ -65,7 +77,10 @@ bool ReadWav(const std::vector<unsigned char>& b, Header& h, std::string& why) {
             }
             haveFmt = true;
         } else if (std::memcmp(c, "data", 4) == 0) {
-            if (!haveFmt) { why = "data before fmt"; return false; }
+            if (!haveFmt) {
+                why = "data before fmt";
+                return false;
+            }
             uint64_t avail = b.size() - body;
             if (size > avail) size = avail;
             h.samples = static_cast<int64_t>(size / blockAlign);
@@ -81,7 +96,10 @@ bool ReadWav(const std::vector<unsigned char>& b, Header& h, std::string& why) {
 // of the stream's last page is its length in samples.
 bool ReadOgg(const std::vector<unsigned char>& b, Header& h, std::string& why) {
     auto pageAt = [&](size_t p) { return p + 27 <= b.size() && std::memcmp(b.data() + p, "OggS", 4) == 0; };
-    if (!pageAt(0)) { why = "not an Ogg stream"; return false; }
+    if (!pageAt(0)) {
+        why = "not an Ogg stream";
+        return false;
+    }
     int segments = b[26];
     size_t data = 27 + static_cast<size_t>(segments);
     uint32_t serial = Le32(b.data() + 14);
@@ -91,7 +109,10 @@ bool ReadOgg(const std::vector<unsigned char>& b, Header& h, std::string& why) {
     }
     h.channels = b[data + 11];
     h.frequency = static_cast<int>(Le32(b.data() + data + 12));
-    if (h.channels < 1 || h.frequency < 1000 || h.frequency > 384000) { why = "implausible format values"; return false; }
+    if (h.channels < 1 || h.frequency < 1000 || h.frequency > 384000) {
+        why = "implausible format values";
+        return false;
+    }
     for (size_t p = b.size() >= 27 ? b.size() - 27 : 0;; --p) {
         if (pageAt(p) && Le32(b.data() + p + 14) == serial) {
             uint64_t granule = Le64(b.data() + p + 6);
@@ -110,7 +131,8 @@ bool ReadOgg(const std::vector<unsigned char>& b, Header& h, std::string& why) {
 
 AudioClip::AudioClip() : id_(NextClipId()) {}
 
-std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float lengthSeconds, int frequency, int channels) {
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float lengthSeconds, int frequency,
+                                             int channels) {
     auto clip = std::shared_ptr<AudioClip>(new AudioClip());
     clip->name_ = std::move(name);
     clip->frequency_ = frequency > 0 ? frequency : 22050;

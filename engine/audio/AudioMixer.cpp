@@ -11,7 +11,9 @@ int NextVoiceId() {
     static int next = 0;
     return ++next;
 }
-double Now() { return Time::UnscaledTimeAsDouble(); }
+double Now() {
+    return Time::UnscaledTimeAsDouble();
+}
 }  // namespace
 
 AudioMixer::~AudioMixer() = default;

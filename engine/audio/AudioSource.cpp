@@ -92,6 +92,8 @@ bool AudioSource::isPlaying() {
                        [&m](const Shot& s) { return m.State(s.voice) == VoiceState::Playing; });
 }
 
-float AudioSource::time() { return voice_ ? Audio::Mixer().Position(voice_) : 0.0f; }
+float AudioSource::time() {
+    return voice_ ? Audio::Mixer().Position(voice_) : 0.0f;
+}
 
 }  // namespace Engine

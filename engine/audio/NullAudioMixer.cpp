@@ -17,8 +17,8 @@ void NullAudioMixer::DeviceStart(const Voice& voice) {
 
 void NullAudioMixer::Record(Kind kind, const Voice& voice) {
     const auto& r = voice.request;
-    events_.push_back({kind, r.clip ? r.clip->name() : std::string(), voice.id, r.sourceId, r.sourceName, r.volume,
-                       r.pitch, r.loop, Time::CurrentTime()});
+    events_.push_back({kind, r.clip ? r.clip->name() : std::string(), voice.id, r.sourceId, r.sourceName,
+                       r.volume, r.pitch, r.loop, Time::CurrentTime()});
 }
 
 }  // namespace Engine

@@ -30,7 +30,9 @@ public:
     const std::vector<Event>& Events() const { return events_; }
     // Events of one kind, optionally only for one clip name.
     std::vector<Event> Find(Kind kind, std::string_view clip = {}) const;
-    int Count(Kind kind, std::string_view clip = {}) const { return static_cast<int>(Find(kind, clip).size()); }
+    int Count(Kind kind, std::string_view clip = {}) const {
+        return static_cast<int>(Find(kind, clip).size());
+    }
     void Clear() { events_.clear(); }
 
 protected:

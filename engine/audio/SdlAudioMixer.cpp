@@ -53,7 +53,8 @@ Mix_Chunk* SdlAudioMixer::ChunkFor(const AudioClip& clip, float pitch) {
     auto it = chunks_.find(clip.id());
     if (it == chunks_.end()) {
         Mix_Chunk* chunk = Mix_LoadWAV(clip.file().string().c_str());
-        if (!chunk) Debug::LogError(Format("Audio: cannot decode '{0}': {1}", clip.file().string(), Mix_GetError()));
+        if (!chunk)
+            Debug::LogError(Format("Audio: cannot decode '{0}': {1}", clip.file().string(), Mix_GetError()));
         it = chunks_.emplace(clip.id(), chunk).first;
     }
     if (!it->second) return nullptr;
@@ -68,7 +69,8 @@ Mix_Chunk* SdlAudioMixer::Resampled(Mix_Chunk* source, int clipId, int pitchKey)
     if (auto it = pitched_.find({clipId, pitchKey}); it != pitched_.end()) return it->second.chunk;
     bool s16 = format_ == AUDIO_S16SYS, f32 = format_ == AUDIO_F32SYS;
     if ((!s16 && !f32) || channels_ <= 0) {
-        if (!warnedPitch_) Debug::LogWarning("Audio: this device format cannot be pitched; clips play at pitch 1");
+        if (!warnedPitch_)
+            Debug::LogWarning("Audio: this device format cannot be pitched; clips play at pitch 1");
         warnedPitch_ = true;
         return source;
     }
@@ -126,7 +128,8 @@ void SdlAudioMixer::DeviceStart(const Voice& voice) {
         warnedChannels_ = true;
         return;
     }
-    Mix_Volume(channel, static_cast<int>(std::clamp(voice.request.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+    Mix_Volume(channel,
+               static_cast<int>(std::clamp(voice.request.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
     channelVoice_[channel] = voice.id;
     voiceChannel_[voice.id] = channel;
 }
@@ -149,7 +152,8 @@ void SdlAudioMixer::DeviceResume(const Voice& voice) {
 
 void SdlAudioMixer::DeviceVolume(const Voice& voice) {
     if (int ch = ChannelOf(voice.id); ch >= 0)
-        Mix_Volume(ch, static_cast<int>(std::clamp(voice.request.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+        Mix_Volume(ch,
+                   static_cast<int>(std::clamp(voice.request.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
 }
 
 }  // namespace Engine

@@ -49,7 +49,8 @@ TEST(AnimationCurve, WrapModes_OutsideTheKeys) {
     for (const auto& c : cases) {
         auto curve = AnimationCurve::Linear(0, 0, 2, 2);
         curve.preWrapMode = curve.postWrapMode = c.mode;
-        EXPECT_NEAR(curve.Evaluate(c.time), c.expected, 1e-5f) << static_cast<int>(c.mode) << " at " << c.time;
+        EXPECT_NEAR(curve.Evaluate(c.time), c.expected, 1e-5f)
+            << static_cast<int>(c.mode) << " at " << c.time;
     }
 }
 

@@ -55,7 +55,9 @@ protected:
         GameObject::Create("Lid", go->transform());
         auto* a = go->AddComponent<Animator>();
         a->SetController(std::move(c));
-        a->onEvent = [this](const AnimationEvent& e) { fired.push_back({e.functionName, Time::CurrentTime()}); };
+        a->onEvent = [this](const AnimationEvent& e) {
+            fired.push_back({e.functionName, Time::CurrentTime()});
+        };
         return a;
     }
     bool In(Animator* a, const char* state) { return a->GetCurrentAnimatorStateInfo(0).IsName(state); }
@@ -106,10 +108,16 @@ TEST_F(AnimatorTest, Conditions_CompareParametersOfEachKind) {
     using T = AnimatorParameterType;
     using M = ConditionMode;
     const Case cases[] = {
-        {T::Bool, M::If, 0, 1, true},          {T::Bool, M::If, 0, 0, false},        {T::Bool, M::IfNot, 0, 0, true},
-        {T::Float, M::Greater, 0.5f, 0.6f, true}, {T::Float, M::Greater, 0.5f, 0.5f, false},
-        {T::Float, M::Less, 0.5f, 0.4f, true}, {T::Int, M::Equals, 3, 3, true},      {T::Int, M::Equals, 3, 4, false},
-        {T::Int, M::NotEqual, 3, 4, true},     {T::Int, M::Less, 3, 3, false},
+        {T::Bool, M::If, 0, 1, true},
+        {T::Bool, M::If, 0, 0, false},
+        {T::Bool, M::IfNot, 0, 0, true},
+        {T::Float, M::Greater, 0.5f, 0.6f, true},
+        {T::Float, M::Greater, 0.5f, 0.5f, false},
+        {T::Float, M::Less, 0.5f, 0.4f, true},
+        {T::Int, M::Equals, 3, 3, true},
+        {T::Int, M::Equals, 3, 4, false},
+        {T::Int, M::NotEqual, 3, 4, true},
+        {T::Int, M::Less, 3, 3, false},
     };
     for (const auto& c : cases) {
         World::Reset();

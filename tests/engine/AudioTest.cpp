@@ -279,11 +279,12 @@ TEST_F(AudioTest, GameClips_AllLoadFromAssets_MusicAndPencilLoop) {
         const char* name;
         float minLength, maxLength;
     };
-    const Case cases[] = {{"Button", 0.02f, 0.4f},     {"Click", 0.02f, 0.4f},       {"ChallengeWin", 0.4f, 2.5f},
-                          {"Fantastic", 0.8f, 3.0f},   {"Lose", 0.3f, 2.0f},         {"Chalkboard", 0.3f, 2.0f},
-                          {"PopupWin", 0.3f, 2.0f},    {"OpenChest", 0.3f, 2.0f},    {"LevelChest", 0.3f, 2.5f},
-                          {"DoubleReward", 0.3f, 2.5f}, {"PageTurn", 0.2f, 1.0f},    {"Collection", 0.2f, 2.0f},
-                          {"PencilDraw", 0.3f, 3.0f},  {"InGameMusic", 8.0f, 15.0f}, {"LobbyMusic", 8.0f, 15.0f}};
+    const Case cases[] = {
+        {"Button", 0.02f, 0.4f},      {"Click", 0.02f, 0.4f},       {"ChallengeWin", 0.4f, 2.5f},
+        {"Fantastic", 0.8f, 3.0f},    {"Lose", 0.3f, 2.0f},         {"Chalkboard", 0.3f, 2.0f},
+        {"PopupWin", 0.3f, 2.0f},     {"OpenChest", 0.3f, 2.0f},    {"LevelChest", 0.3f, 2.5f},
+        {"DoubleReward", 0.3f, 2.5f}, {"PageTurn", 0.2f, 1.0f},     {"Collection", 0.2f, 2.0f},
+        {"PencilDraw", 0.3f, 3.0f},   {"InGameMusic", 8.0f, 15.0f}, {"LobbyMusic", 8.0f, 15.0f}};
     for (const auto& c : cases) {
         auto clip = AudioClip::Load(std::string("sounds/") + c.name);
         ASSERT_NE(clip, nullptr) << c.name;
