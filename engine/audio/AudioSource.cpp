@@ -30,6 +30,7 @@ void AudioSource::ForEachVoice(void (*fn)(int voice)) {
 void AudioSource::SetVolume(float volume) {
     if (!Finite(volume, "volume", *this)) return;
     volume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (!voice_ && shots_.empty()) return;
     auto& m = Audio::Mixer();
     if (voice_) m.SetVolume(voice_, Heard(1));
     for (const auto& s : shots_) m.SetVolume(s.voice, Heard(s.scale));
@@ -44,6 +45,7 @@ void AudioSource::SetMute(bool mute) {
 void AudioSource::SetPitch(float pitch) {
     if (!Finite(pitch, "pitch", *this)) return;
     pitch_ = std::clamp(pitch, 0.0f, 3.0f);
+    if (!voice_ && shots_.empty()) return;
     auto& m = Audio::Mixer();
     if (voice_) m.SetPitch(voice_, pitch_);
     for (const auto& s : shots_) m.SetPitch(s.voice, pitch_);
@@ -86,6 +88,7 @@ void AudioSource::Resume() {
 }
 
 bool AudioSource::isPlaying() {
+    if (!voice_ && shots_.empty()) return false;
     auto& m = Audio::Mixer();
     if (voice_ && m.State(voice_) == VoiceState::Playing) return true;
     return std::any_of(shots_.begin(), shots_.end(),
