@@ -15,7 +15,9 @@ const std::vector<AnimatorParameter>& NoParameters() {
     return none;
 }
 std::string HashLabel(int hash) {
-    return "#" + std::to_string(hash);
+    std::string label("#");
+    label += std::to_string(hash);
+    return label;
 }
 bool Compatible(AnimatorParameterType have, AnimatorParameterType want) {
     return have == want || (want == AnimatorParameterType::Bool && have == AnimatorParameterType::Trigger);
