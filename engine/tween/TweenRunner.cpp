@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <deque>
+#include <memory>
 #include <exception>
 #include <limits>
 #include <vector>
@@ -32,6 +32,9 @@ struct Child {
     bool fired = false;
 };
 
+enum CallbackBit : uint8_t { kOnStart = 1, kOnUpdate = 2, kOnStepComplete = 4, kOnComplete = 8, kOnKill = 16 };
+
+// Fields an update touches come first, so a plain tween's advance stays within a few cache lines.
 struct Node {
     uint32_t generation = 1;
     SlotState state = SlotState::Free;
@@ -43,6 +46,8 @@ struct Node {
     bool captured = false;
     bool startFired = false;
     bool completeFired = false;
+    bool hasCustomEase = false;
+    uint8_t callbacks = 0;
     Ease ease = kDefaultEase;
     LoopMode mode = LoopMode::Restart;
     int loops = 1;
@@ -51,24 +56,32 @@ struct Node {
     float delay = 0;
     float endDelay = 0;
     double pos = 0;
+    TweenDriver* driver = nullptr;
     Object::AliveToken owner;
+    alignas(std::max_align_t) unsigned char storage[TweenRunner::kDriverBytes];
+
+    // Sequence timeline; children keep their capacity across reuse of the slot.
+    std::vector<Child> children;
+    double lastStart = 0;
+    int lastCycle = -1;
+    double local = 0;
+
     const void* target = nullptr;
     GameObject* targetObject = nullptr;
     uint32_t parent = kNone;
     uint32_t parentGeneration = 0;
     EaseFunction customEase;
     Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
-    TweenDriver* driver = nullptr;
-    alignas(std::max_align_t) unsigned char storage[TweenRunner::kDriverBytes];
-    // Sequence timeline; children keep their capacity across reuse of the slot.
-    std::vector<Child> children;
-    double lastStart = 0;
-    int lastCycle = -1;
-    double local = 0;
 };
 
+// Slots in fixed chunks: indexing is a shift and a mask, and nodes never move while callbacks
+// create more.
+constexpr uint32_t kChunkBits = 6;
+constexpr uint32_t kChunk = 1u << kChunkBits;
+
 struct State {
-    std::deque<Node> nodes;  // a deque keeps nodes in place while callbacks create more
+    std::vector<std::unique_ptr<Node[]>> chunks;
+    uint32_t count = 0;
     std::vector<uint32_t> freeList;
     std::vector<uint32_t> active;  // top-level tweens in creation order
     std::vector<uint32_t> dead;    // freed after the update pass, never under a running callback
@@ -78,17 +91,16 @@ struct State {
     uint32_t seed = 1;
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+State g_state;
 
-Node& Nd(uint32_t idx) { return S().nodes[idx]; }
+State& S() { return g_state; }
+
+inline Node& Nd(uint32_t idx) { return g_state.chunks[idx >> kChunkBits][idx & (kChunk - 1)]; }
 
 Node* Lookup(uint32_t idx, uint32_t gen) {
     State& s = S();
-    if (gen == 0 || idx >= s.nodes.size()) return nullptr;
-    Node& n = s.nodes[idx];
+    if (gen == 0 || idx >= s.count) return nullptr;
+    Node& n = Nd(idx);
     return (n.generation == gen && n.state == SlotState::Alive) ? &n : nullptr;
 }
 Node* Lookup(TweenId id) { return Lookup(id.index, id.generation); }
@@ -109,16 +121,21 @@ void Normalize(Node& n) {
 }
 
 bool Fire(uint32_t idx, uint32_t gen, const Callback& cb) {
-    if (cb) {
-        try {
-            cb();
-        } catch (const std::exception& e) {
-            Debug::LogError(Format("Exception in tween callback: {0}", e.what()));
-        } catch (...) {
-            Debug::LogError("Exception in tween callback: unknown exception");
-        }
+    if (!cb) return true;
+    try {
+        cb();
+    } catch (const std::exception& e) {
+        Debug::LogError(Format("Exception in tween callback: {0}", e.what()));
+    } catch (...) {
+        Debug::LogError("Exception in tween callback: unknown exception");
     }
     return Alive(idx, gen);
+}
+
+// The set-bits check keeps unset callbacks' cold storage out of the cache.
+bool Fire(uint32_t idx, uint32_t gen, CallbackBit bit, Callback Node::*cb) {
+    Node& n = Nd(idx);
+    return (n.callbacks & bit) ? Fire(idx, gen, n.*cb) : true;
 }
 
 void MarkDead(uint32_t idx) {
@@ -143,6 +160,8 @@ void Recycle(uint32_t idx) {
     DestroyDriver(n);
     n.owner.reset();
     n.customEase = nullptr;
+    n.hasCustomEase = false;
+    n.callbacks = 0;
     n.onStart = n.onUpdate = n.onStepComplete = n.onComplete = n.onKill = nullptr;
     n.children.clear();
     n.state = SlotState::Free;
@@ -151,7 +170,7 @@ void Recycle(uint32_t idx) {
 
 void Finish(uint32_t idx) {
     MarkDead(idx);
-    Fire(idx, 0, Nd(idx).onKill);
+    if (Nd(idx).callbacks & kOnKill) Fire(idx, 0, Nd(idx).onKill);
 }
 
 void Capture(Node& n) {
@@ -169,7 +188,7 @@ bool EvaluateCycle(uint32_t idx, int k, double local) {
         return false;
     }
     float u = n.duration > 0 ? static_cast<float>(std::clamp(local / n.duration, 0.0, 1.0)) : 1.0f;
-    EaseRef ease{n.ease, n.customEase ? &n.customEase : nullptr};
+    EaseRef ease{n.ease, n.hasCustomEase ? &n.customEase : nullptr};
     bool reversed = (k & 1) && (n.mode == LoopMode::Yoyo || n.mode == LoopMode::Rewind);
     float p;
     if (!reversed) p = ease(u);
@@ -314,7 +333,7 @@ bool Advance(uint32_t idx, double newPos) {
     }
     if (!n.startFired) {
         n.startFired = true;
-        if (!Fire(idx, gen, n.onStart)) return false;
+        if (!Fire(idx, gen, kOnStart, &Node::onStart)) return false;
     }
     double t = std::max(0.0, newPos - n.delay);
     double cycle = CycleOf(n);
@@ -329,13 +348,13 @@ bool Advance(uint32_t idx, double newPos) {
     while (n.cyclesReported < reachable) {
         if (!EvaluateCycle(idx, n.cyclesReported, n.duration)) return false;
         ++n.cyclesReported;
-        if (!Fire(idx, gen, n.onStepComplete)) return false;
+        if (!Fire(idx, gen, kOnStepComplete, &Node::onStepComplete)) return false;
     }
     if (!finished && !Evaluate(idx, t)) return false;
-    if (!Fire(idx, gen, n.onUpdate)) return false;
+    if (!Fire(idx, gen, kOnUpdate, &Node::onUpdate)) return false;
     if (finished && !n.completeFired) {
         n.completeFired = true;
-        if (!Fire(idx, gen, n.onComplete)) return false;
+        if (!Fire(idx, gen, kOnComplete, &Node::onComplete)) return false;
     }
     return true;
 }
@@ -355,10 +374,10 @@ uint32_t Allocate(Object* owner, const void* target, GameObject* targetObject, f
         idx = s.freeList.back();
         s.freeList.pop_back();
     } else {
-        idx = static_cast<uint32_t>(s.nodes.size());
-        s.nodes.emplace_back();
+        idx = s.count++;
+        if ((idx >> kChunkBits) >= s.chunks.size()) s.chunks.push_back(std::make_unique<Node[]>(kChunk));
     }
-    Node& n = s.nodes[idx];
+    Node& n = Nd(idx);
     n.state = SlotState::Alive;
     n.isSequence = n.nested = n.paused = n.unscaled = n.fixedStep = false;
     n.captured = n.startFired = n.completeFired = false;
@@ -436,11 +455,16 @@ void AddCallback(TweenId sequence, double start, Callback fn) {
     s->duration = static_cast<float>(std::max<double>(s->duration, start));
 }
 
+void SetCallback(Node& n, CallbackBit bit, Callback& slot, Callback fn) {
+    n.callbacks = static_cast<uint8_t>(fn ? (n.callbacks | bit) : (n.callbacks & ~bit));
+    slot = std::move(fn);
+}
+
 int KillMatching(bool (*match)(const Node&, const void*), const void* key, bool complete) {
     State& s = S();
     int count = 0;
-    for (uint32_t idx = 0; idx < s.nodes.size(); ++idx) {
-        Node& n = s.nodes[idx];
+    for (uint32_t idx = 0; idx < s.count; ++idx) {
+        Node& n = Nd(idx);
         if (n.state != SlotState::Alive || !match(n, key)) continue;
         ++count;
         TweenRunner::Kill({idx, n.generation}, complete && !n.nested);
@@ -484,10 +508,14 @@ void TweenRunner::SetEase(TweenId id, Ease ease) {
     if (Node* n = Lookup(id)) {
         n->ease = ease;
         n->customEase = nullptr;
+        n->hasCustomEase = false;
     }
 }
 void TweenRunner::SetCustomEase(TweenId id, EaseFunction fn) {
-    if (Node* n = Lookup(id)) n->customEase = std::move(fn);
+    if (Node* n = Lookup(id)) {
+        n->hasCustomEase = static_cast<bool>(fn);
+        n->customEase = std::move(fn);
+    }
 }
 void TweenRunner::SetDelay(TweenId id, float seconds) {
     if (Node* n = Unnested(id, "delay")) n->delay = ValidSeconds(seconds, "delay");
@@ -515,19 +543,19 @@ bool TweenRunner::SetFromRaw(TweenId id, const void* tag, const void* value) {
     return false;
 }
 void TweenRunner::OnStart(TweenId id, Callback fn) {
-    if (Node* n = Lookup(id)) n->onStart = std::move(fn);
+    if (Node* n = Lookup(id)) SetCallback(*n, kOnStart, n->onStart, std::move(fn));
 }
 void TweenRunner::OnUpdate(TweenId id, Callback fn) {
-    if (Node* n = Lookup(id)) n->onUpdate = std::move(fn);
+    if (Node* n = Lookup(id)) SetCallback(*n, kOnUpdate, n->onUpdate, std::move(fn));
 }
 void TweenRunner::OnStepComplete(TweenId id, Callback fn) {
-    if (Node* n = Lookup(id)) n->onStepComplete = std::move(fn);
+    if (Node* n = Lookup(id)) SetCallback(*n, kOnStepComplete, n->onStepComplete, std::move(fn));
 }
 void TweenRunner::OnComplete(TweenId id, Callback fn) {
-    if (Node* n = Lookup(id)) n->onComplete = std::move(fn);
+    if (Node* n = Lookup(id)) SetCallback(*n, kOnComplete, n->onComplete, std::move(fn));
 }
 void TweenRunner::OnKill(TweenId id, Callback fn) {
-    if (Node* n = Lookup(id)) n->onKill = std::move(fn);
+    if (Node* n = Lookup(id)) SetCallback(*n, kOnKill, n->onKill, std::move(fn));
 }
 
 void TweenRunner::Append(TweenId sequence, TweenId child) {
@@ -574,7 +602,7 @@ void TweenRunner::Complete(TweenId id) {
         alive = Advance(id.index, end);
         if (alive && !n->completeFired) {
             n->completeFired = true;
-            alive = Fire(id.index, id.generation, n->onComplete);
+            alive = Fire(id.index, id.generation, kOnComplete, &Node::onComplete);
         }
     } else {
         alive = Advance(id.index, Total(*n));
@@ -613,8 +641,8 @@ int TweenRunner::KillTweensOn(const GameObject* go, bool complete) {
 }
 bool TweenRunner::HasTweensOn(const GameObject* go) {
     if (!go) return false;
-    for (const Node& n : S().nodes)
-        if (n.state == SlotState::Alive && MatchesObject(n, go)) return true;
+    for (uint32_t idx = 0; idx < S().count; ++idx)
+        if (Nd(idx).state == SlotState::Alive && MatchesObject(Nd(idx), go)) return true;
     return false;
 }
 
@@ -625,7 +653,7 @@ float TweenRunner::CycleDuration(TweenId id) {
 
 int TweenRunner::AliveCount() {
     int count = 0;
-    for (const Node& n : S().nodes) count += n.state == SlotState::Alive ? 1 : 0;
+    for (uint32_t idx = 0; idx < S().count; ++idx) count += Nd(idx).state == SlotState::Alive ? 1 : 0;
     return count;
 }
 
@@ -645,7 +673,7 @@ void TweenRunner::Update() {
     size_t count = s.active.size();
     for (size_t i = 0; i < count; ++i) {
         uint32_t idx = s.active[i];
-        Node& n = s.nodes[idx];
+        Node& n = Nd(idx);
         if (n.state != SlotState::Alive || n.nested) continue;
         if (!OwnerAlive(n)) {
             MarkDead(idx);
@@ -666,7 +694,7 @@ void TweenRunner::Update() {
 
     size_t w = 0;
     for (uint32_t idx : s.active) {
-        const Node& n = s.nodes[idx];
+        const Node& n = Nd(idx);
         if (n.state == SlotState::Alive && !n.nested) s.active[w++] = idx;
     }
     s.active.resize(w);
@@ -677,8 +705,8 @@ void TweenRunner::Update() {
 void TweenRunner::Clear() {
     State& s = S();
     s.freeList.clear();
-    for (uint32_t idx = 0; idx < s.nodes.size(); ++idx) {
-        Node& n = s.nodes[idx];
+    for (uint32_t idx = 0; idx < s.count; ++idx) {
+        Node& n = Nd(idx);
         if (n.state != SlotState::Free && ++n.generation == 0) n.generation = 1;
         n.state = SlotState::Alive;
         Recycle(idx);
