@@ -19,8 +19,18 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+// The counting operator new hands out malloc memory, which the compiler cannot see when it
+// matches the deletes below against it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpragmas"
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 using namespace Engine;
@@ -43,8 +53,8 @@ void RunFrames(benchmark::State& state) {
         Time::BeginFrame(1.0f / 90.0f);
         TweenRunner::Update();
     }
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
     state.counters["tweens"] = TweenRunner::AliveCount();
     World::Reset();
 }
@@ -67,13 +77,24 @@ void BM_TweenStage_2000Mixed(benchmark::State& state) {
         GameObject* go = GameObject::Create("mixed");
         Transform* t = go->transform();
         switch (i % 5) {
-            case 0: Motion::Move(t, {1, 1, 0}, 0.7f).Ease(Ease::OutBack).Loops(-1, LoopMode::Yoyo); ++made; break;
-            case 1: Motion::Scale(t, 1.2f, 0.4f).Ease(Ease::InOutSine).Loops(-1, LoopMode::Restart); ++made; break;
-            case 2:
-                Motion::Value(go, 0.0f, 10.0f, 1.0f, [&sink](float v) { sink += v; }).Loops(-1, LoopMode::Incremental);
+            case 0:
+                Motion::Move(t, {1, 1, 0}, 0.7f).Ease(Ease::OutBack).Loops(-1, LoopMode::Yoyo);
                 ++made;
                 break;
-            case 3: Motion::PunchRotation(t, {0, 0, 15}, 0.5f).Loops(-1); ++made; break;
+            case 1:
+                Motion::Scale(t, 1.2f, 0.4f).Ease(Ease::InOutSine).Loops(-1, LoopMode::Restart);
+                ++made;
+                break;
+            case 2:
+                Motion::Value(go, 0.0f, 10.0f, 1.0f, [&sink](float v) {
+                    sink += v;
+                }).Loops(-1, LoopMode::Incremental);
+                ++made;
+                break;
+            case 3:
+                Motion::PunchRotation(t, {0, 0, 15}, 0.5f).Loops(-1);
+                ++made;
+                break;
             case 4:
                 Motion::NewSequence(go)
                     .Loops(-1, LoopMode::Yoyo)

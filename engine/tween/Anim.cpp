@@ -4,7 +4,9 @@
 
 namespace Engine::Anim {
 namespace {
-Transform* T(GameObject* go) { return go ? go->transform() : nullptr; }
+Transform* T(GameObject* go) {
+    return go ? go->transform() : nullptr;
+}
 }  // namespace
 
 Descriptor Move(GameObject* go, Vector3 to, float time) {
@@ -28,7 +30,9 @@ Descriptor MoveLocalY(GameObject* go, float to, float time) {
 Descriptor MoveLocalZ(GameObject* go, float to, float time) {
     return Descriptor(TweenKinds::PositionAxis(T(go), 2, to, time, Space::Local));
 }
-Descriptor Scale(GameObject* go, Vector3 to, float time) { return Descriptor(TweenKinds::LocalScale(T(go), to, time)); }
+Descriptor Scale(GameObject* go, Vector3 to, float time) {
+    return Descriptor(TweenKinds::LocalScale(T(go), to, time));
+}
 Descriptor Rotate(GameObject* go, Vector3 euler, float time) {
     return Descriptor(TweenKinds::Rotation(T(go), euler, time, Space::World, RotateMode::Euler));
 }
@@ -38,7 +42,9 @@ Descriptor RotateLocal(GameObject* go, Vector3 euler, float time) {
 Descriptor Path(GameObject* go, std::vector<Vector3> points, float time, const PathOptions& options) {
     return Descriptor(TweenKinds::Path(T(go), std::move(points), time, options));
 }
-Descriptor Alpha(SpriteRenderer* r, float to, float time) { return Descriptor(TweenKinds::SpriteAlpha(r, to, time)); }
+Descriptor Alpha(SpriteRenderer* r, float to, float time) {
+    return Descriptor(TweenKinds::SpriteAlpha(r, to, time));
+}
 Descriptor Color(SpriteRenderer* r, Engine::Color to, float time) {
     return Descriptor(TweenKinds::SpriteColor(r, to, time));
 }
@@ -49,9 +55,15 @@ Descriptor DelayedCall(Object* owner, float time, Callback fn) {
     return d;
 }
 
-Sequence NewSequence(Object* owner) { return Sequence(TweenKinds::Sequence(owner)); }
+Sequence NewSequence(Object* owner) {
+    return Sequence(TweenKinds::Sequence(owner));
+}
 
-int Cancel(GameObject* go, bool callComplete) { return TweenRunner::KillTweensOn(go, callComplete); }
-bool IsTweening(GameObject* go) { return TweenRunner::HasTweensOn(go); }
+int Cancel(GameObject* go, bool callComplete) {
+    return TweenRunner::KillTweensOn(go, callComplete);
+}
+bool IsTweening(GameObject* go) {
+    return TweenRunner::HasTweensOn(go);
+}
 
 }  // namespace Engine::Anim

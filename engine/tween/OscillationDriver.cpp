@@ -16,11 +16,13 @@ uint32_t Mix(uint32_t x) {
     return x;
 }
 
-float AxisValue(const Vector3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+float AxisValue(const Vector3& v, int axis) {
+    return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
 }  // namespace
 
-OscillationDriver::OscillationDriver(Transform* target, TransformChannel channel, Style style, Vector3 strength,
-                                     float duration, const Oscillation& o, uint32_t seed)
+OscillationDriver::OscillationDriver(Transform* target, TransformChannel channel, Style style,
+                                     Vector3 strength, float duration, const Oscillation& o, uint32_t seed)
     : target_(target), channel_(channel), style_(style), strength_(strength), osc_(o), seed_(seed) {
     osc_.asymmetry = std::clamp(osc_.asymmetry, 0.0f, 1.0f);
     float f = std::max(0.0f, osc_.frequency) * std::max(0.0f, duration);
@@ -31,15 +33,22 @@ OscillationDriver::OscillationDriver(Transform* target, TransformChannel channel
 
 void OscillationDriver::Capture() {
     switch (channel_) {
-        case TransformChannel::Position: fromVector_ = target_->localPosition(); break;
-        case TransformChannel::Rotation: fromRotation_ = target_->localRotation(); break;
-        case TransformChannel::Scale: fromVector_ = target_->localScale(); break;
+        case TransformChannel::Position:
+            fromVector_ = target_->localPosition();
+            break;
+        case TransformChannel::Rotation:
+            fromRotation_ = target_->localRotation();
+            break;
+        case TransformChannel::Scale:
+            fromVector_ = target_->localScale();
+            break;
     }
 }
 
 float OscillationDriver::ShakePoint(int k, int axis) const {
     if (k <= 0 || k >= segments_) return 0;
-    uint32_t h = Mix(seed_ * 0x9e3779b9U + static_cast<uint32_t>(k) * 0x85ebca6bU + static_cast<uint32_t>(axis));
+    uint32_t h =
+        Mix(seed_ * 0x9e3779b9U + static_cast<uint32_t>(k) * 0x85ebca6bU + static_cast<uint32_t>(axis));
     float magnitude = 0.5f + 0.5f * static_cast<float>(h & 0xffffU) / 65535.0f;
     // Signs alternate per point so the shake crosses its rest value; each axis starts its own way.
     bool startsNegative = (Mix(seed_ + static_cast<uint32_t>(axis) * 31U) & 1U) != 0;
@@ -72,9 +81,15 @@ Vector3 OscillationDriver::Offset(float raw, const EaseRef& ease) const {
 void OscillationDriver::Apply(const TweenSample& s) {
     Vector3 off = Offset(s.raw, s.ease);
     switch (channel_) {
-        case TransformChannel::Position: target_->SetLocalPosition(fromVector_ + off); break;
-        case TransformChannel::Rotation: target_->SetLocalRotation(fromRotation_ * Quaternion::Euler(off)); break;
-        case TransformChannel::Scale: target_->SetLocalScale(fromVector_ + off); break;
+        case TransformChannel::Position:
+            target_->SetLocalPosition(fromVector_ + off);
+            break;
+        case TransformChannel::Rotation:
+            target_->SetLocalRotation(fromRotation_ * Quaternion::Euler(off));
+            break;
+        case TransformChannel::Scale:
+            target_->SetLocalScale(fromVector_ + off);
+            break;
     }
 }
 

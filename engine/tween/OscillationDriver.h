@@ -14,8 +14,8 @@ class OscillationDriver final : public TweenDriver {
 public:
     enum class Style : uint8_t { Punch, Shake };
 
-    OscillationDriver(Transform* target, TransformChannel channel, Style style, Vector3 strength, float duration,
-                      const Oscillation& o, uint32_t seed);
+    OscillationDriver(Transform* target, TransformChannel channel, Style style, Vector3 strength,
+                      float duration, const Oscillation& o, uint32_t seed);
 
     void Capture() override;
     void Apply(const TweenSample& s) override;

@@ -79,8 +79,10 @@ void PathDriver::Apply(const TweenSample& s) {
     float f = std::clamp(s.eased, 0.0f, 1.0f);
     Vector3 offset = (points_.back() - points_.front()) * static_cast<float>(s.increments);
     Vector3 p = PointAt(f);
-    if (options_.space == Space::World) target_->SetPosition(p + offset);
-    else target_->SetLocalPosition(p + offset);
+    if (options_.space == Space::World)
+        target_->SetPosition(p + offset);
+    else
+        target_->SetLocalPosition(p + offset);
     if (options_.facing == PathFacing::None || options_.lookAhead <= 0) return;
     float ahead = f + options_.lookAhead;
     Vector3 dir = ahead <= 1 ? PointAt(ahead) - p : PointAt(1) - PointAt(1 - options_.lookAhead);
@@ -92,8 +94,10 @@ void PathDriver::Apply(const TweenSample& s) {
     } else {
         q = LookRotation(dir, {0, 1, 0});
     }
-    if (options_.space == Space::World) target_->SetRotation(q);
-    else target_->SetLocalRotation(q);
+    if (options_.space == Space::World)
+        target_->SetRotation(q);
+    else
+        target_->SetLocalRotation(q);
 }
 
 }  // namespace Engine

@@ -11,18 +11,21 @@
 
 namespace Engine::TweenKinds {
 namespace {
-float& AxisOf(Vector3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+float& AxisOf(Vector3& v, int axis) {
+    return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
 
 template <typename T>
 TweenId OnTransform(Transform* t, std::function<T()> get, std::function<void(T)> set, T to, float duration) {
-    return TweenRunner::Create<ValueDriver<T>>(t, t, t->gameObject(), duration, std::move(get), std::move(set), to);
+    return TweenRunner::Create<ValueDriver<T>>(t, t, t->gameObject(), duration, std::move(get),
+                                               std::move(set), to);
 }
 
 TweenId Oscillate(Transform* t, TransformChannel channel, OscillationDriver::Style style, Vector3 strength,
                   float duration, const Oscillation& o) {
     if (!CheckTarget(t)) return {};
-    return TweenRunner::Create<OscillationDriver>(t, t, t->gameObject(), duration, t, channel, style, strength,
-                                                  duration, o, TweenRunner::NextSeed());
+    return TweenRunner::Create<OscillationDriver>(t, t, t->gameObject(), duration, t, channel, style,
+                                                  strength, duration, o, TweenRunner::NextSeed());
 }
 }  // namespace
 
@@ -54,12 +57,29 @@ TweenId PositionAxis(Transform* t, int axis, float to, float duration, Space spa
     }
     if (space == Space::World)
         return OnTransform<float>(
-            t, [t, axis] { Vector3 p = t->position(); return AxisOf(p, axis); },
-            [t, axis](float v) { Vector3 p = t->position(); AxisOf(p, axis) = v; t->SetPosition(p); }, to, duration);
+            t,
+            [t, axis] {
+                Vector3 p = t->position();
+                return AxisOf(p, axis);
+            },
+            [t, axis](float v) {
+                Vector3 p = t->position();
+                AxisOf(p, axis) = v;
+                t->SetPosition(p);
+            },
+            to, duration);
     return OnTransform<float>(
-        t, [t, axis] { Vector3 p = t->localPosition(); return AxisOf(p, axis); },
-        [t, axis](float v) { Vector3 p = t->localPosition(); AxisOf(p, axis) = v; t->SetLocalPosition(p); }, to,
-        duration);
+        t,
+        [t, axis] {
+            Vector3 p = t->localPosition();
+            return AxisOf(p, axis);
+        },
+        [t, axis](float v) {
+            Vector3 p = t->localPosition();
+            AxisOf(p, axis) = v;
+            t->SetLocalPosition(p);
+        },
+        to, duration);
 }
 
 TweenId Rotation(Transform* t, Vector3 eulerTo, float duration, Space space, RotateMode mode) {
@@ -69,7 +89,8 @@ TweenId Rotation(Transform* t, Vector3 eulerTo, float duration, Space space, Rot
         return OnTransform<Vector3>(
             t, [t] { return t->eulerAngles(); }, [t](Vector3 v) { t->SetEulerAngles(v); }, eulerTo, duration);
     return OnTransform<Vector3>(
-        t, [t] { return t->localEulerAngles(); }, [t](Vector3 v) { t->SetLocalEulerAngles(v); }, eulerTo, duration);
+        t, [t] { return t->localEulerAngles(); }, [t](Vector3 v) { t->SetLocalEulerAngles(v); }, eulerTo,
+        duration);
 }
 
 TweenId Rotation(Transform* t, Quaternion to, float duration, Space space) {
@@ -87,11 +108,13 @@ TweenId LocalScale(Transform* t, Vector3 to, float duration) {
         t, [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, to, duration);
 }
 
-TweenId Punch(Transform* t, TransformChannel channel, Vector3 strength, float duration, const Oscillation& o) {
+TweenId Punch(Transform* t, TransformChannel channel, Vector3 strength, float duration,
+              const Oscillation& o) {
     return Oscillate(t, channel, OscillationDriver::Style::Punch, strength, duration, o);
 }
 
-TweenId Shake(Transform* t, TransformChannel channel, Vector3 strength, float duration, const Oscillation& o) {
+TweenId Shake(Transform* t, TransformChannel channel, Vector3 strength, float duration,
+              const Oscillation& o) {
     return Oscillate(t, channel, OscillationDriver::Style::Shake, strength, duration, o);
 }
 
@@ -101,7 +124,9 @@ TweenId Path(Transform* t, std::vector<Vector3> points, float duration, const Pa
     return TweenRunner::Create<PathDriver>(t, t, t->gameObject(), duration, t, std::move(points), options);
 }
 
-TweenId SpriteColor(SpriteRenderer* r, Color to, float duration) { return Field(r, &SpriteRenderer::color, to, duration); }
+TweenId SpriteColor(SpriteRenderer* r, Color to, float duration) {
+    return Field(r, &SpriteRenderer::color, to, duration);
+}
 
 TweenId SpriteAlpha(SpriteRenderer* r, float to, float duration) {
     if (!CheckTarget(r)) return {};
@@ -112,7 +137,10 @@ TweenId SpriteAlpha(SpriteRenderer* r, float to, float duration) {
 TweenId LineColors(LineRenderer* r, Color startTo, Color endTo, float duration) {
     if (!CheckTarget(r)) return {};
     return Value<ColorPair>(
-        r, [r] { return ColorPair{r->startColor, r->endColor}; },
+        r,
+        [r] {
+            return ColorPair{r->startColor, r->endColor};
+        },
         [r](ColorPair c) {
             r->startColor = c.start;
             r->endColor = c.end;
@@ -148,8 +176,10 @@ TweenId MaterialFloat(Renderer* r, std::string name, float to, float duration) {
             if (!r->sharedMaterial) return;
             // Write in place: building the key every update would allocate.
             auto& floats = r->sharedMaterial->floats;
-            if (auto it = floats.find(name); it != floats.end()) it->second = v;
-            else floats.emplace(name, v);
+            if (auto it = floats.find(name); it != floats.end())
+                it->second = v;
+            else
+                floats.emplace(name, v);
         },
         to, duration);
 }

@@ -34,8 +34,10 @@ TweenId Rotation(Transform* t, Vector3 eulerTo, float duration, Space space = Sp
 TweenId Rotation(Transform* t, Quaternion to, float duration, Space space = Space::World);
 TweenId LocalScale(Transform* t, Vector3 to, float duration);
 
-TweenId Punch(Transform* t, TransformChannel channel, Vector3 strength, float duration, const Oscillation& o = {});
-TweenId Shake(Transform* t, TransformChannel channel, Vector3 strength, float duration, const Oscillation& o = {});
+TweenId Punch(Transform* t, TransformChannel channel, Vector3 strength, float duration,
+              const Oscillation& o = {});
+TweenId Shake(Transform* t, TransformChannel channel, Vector3 strength, float duration,
+              const Oscillation& o = {});
 // Walks through `points` (the target jumps to the first when the walk starts).
 TweenId Path(Transform* t, std::vector<Vector3> points, float duration, const PathOptions& options = {});
 

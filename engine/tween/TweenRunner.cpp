@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <memory>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -32,7 +32,13 @@ struct Child {
     bool fired = false;
 };
 
-enum CallbackBit : uint8_t { kOnStart = 1, kOnUpdate = 2, kOnStepComplete = 4, kOnComplete = 8, kOnKill = 16 };
+enum CallbackBit : uint8_t {
+    kOnStart = 1,
+    kOnUpdate = 2,
+    kOnStepComplete = 4,
+    kOnComplete = 8,
+    kOnKill = 16
+};
 
 // Fields an update touches come first, so a plain tween's advance stays within a few cache lines.
 struct Node {
@@ -93,9 +99,13 @@ struct State {
 
 State g_state;
 
-State& S() { return g_state; }
+State& S() {
+    return g_state;
+}
 
-inline Node& Nd(uint32_t idx) { return g_state.chunks[idx >> kChunkBits][idx & (kChunk - 1)]; }
+inline Node& Nd(uint32_t idx) {
+    return g_state.chunks[idx >> kChunkBits][idx & (kChunk - 1)];
+}
 
 Node* Lookup(uint32_t idx, uint32_t gen) {
     State& s = S();
@@ -103,12 +113,20 @@ Node* Lookup(uint32_t idx, uint32_t gen) {
     Node& n = Nd(idx);
     return (n.generation == gen && n.state == SlotState::Alive) ? &n : nullptr;
 }
-Node* Lookup(TweenId id) { return Lookup(id.index, id.generation); }
-bool Alive(uint32_t idx, uint32_t gen) { return Lookup(idx, gen) != nullptr; }
+Node* Lookup(TweenId id) {
+    return Lookup(id.index, id.generation);
+}
+bool Alive(uint32_t idx, uint32_t gen) {
+    return Lookup(idx, gen) != nullptr;
+}
 
-bool OwnerAlive(const Node& n) { return n.owner && n.owner->load(std::memory_order_acquire); }
+bool OwnerAlive(const Node& n) {
+    return n.owner && n.owner->load(std::memory_order_acquire);
+}
 
-double CycleOf(const Node& n) { return static_cast<double>(n.duration) + n.endDelay; }
+double CycleOf(const Node& n) {
+    return static_cast<double>(n.duration) + n.endDelay;
+}
 
 double Total(const Node& n) {
     if (n.loops < 0) return std::numeric_limits<double>::infinity();
@@ -191,9 +209,12 @@ bool EvaluateCycle(uint32_t idx, int k, double local) {
     EaseRef ease{n.ease, n.hasCustomEase ? &n.customEase : nullptr};
     bool reversed = (k & 1) && (n.mode == LoopMode::Yoyo || n.mode == LoopMode::Rewind);
     float p;
-    if (!reversed) p = ease(u);
-    else if (n.mode == LoopMode::Yoyo) p = ease(1 - u);
-    else p = 1 - ease(u);
+    if (!reversed)
+        p = ease(u);
+    else if (n.mode == LoopMode::Yoyo)
+        p = ease(1 - u);
+    else
+        p = 1 - ease(u);
     if (n.isSequence) return EvaluateSequence(idx, p, k, reversed);
     int increments = n.mode == LoopMode::Incremental ? k : 0;
     if (n.driver) n.driver->Apply({p, u, increments, ease});
@@ -472,8 +493,12 @@ int KillMatching(bool (*match)(const Node&, const void*), const void* key, bool 
     return count;
 }
 
-bool MatchesTarget(const Node& n, const void* key) { return n.target == key; }
-bool MatchesObject(const Node& n, const void* key) { return n.targetObject == key || n.target == key; }
+bool MatchesTarget(const Node& n, const void* key) {
+    return n.target == key;
+}
+bool MatchesObject(const Node& n, const void* key) {
+    return n.targetObject == key || n.target == key;
+}
 }  // namespace
 
 TweenId TweenRunner::NewTween(Object* owner, const void* target, GameObject* targetObject, float duration,
@@ -626,7 +651,9 @@ void TweenRunner::Restart(TweenId id) {
     ResetFlags(id.index);
     if (n->captured && !n->isSequence) EvaluateCycle(id.index, 0, 0);
 }
-bool TweenRunner::IsAlive(TweenId id) { return Lookup(id) != nullptr; }
+bool TweenRunner::IsAlive(TweenId id) {
+    return Lookup(id) != nullptr;
+}
 bool TweenRunner::IsPlaying(TweenId id) {
     Node* n = Lookup(id);
     if (!n || n->paused || n->completeFired) return false;
@@ -657,7 +684,9 @@ int TweenRunner::AliveCount() {
     return count;
 }
 
-uint32_t TweenRunner::NextSeed() { return S().seed++; }
+uint32_t TweenRunner::NextSeed() {
+    return S().seed++;
+}
 
 void TweenRunner::Update() {
     State& s = S();

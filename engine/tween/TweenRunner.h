@@ -37,7 +37,8 @@ public:
     // Creation. `owner` must be alive: the tween dies silently with it. `target` keys KillTweensOf;
     // `targetObject` is the scene object that KillTweensOn matches (either may be null).
     template <typename D, typename... A>
-    static TweenId Create(Object* owner, const void* target, GameObject* targetObject, float duration, A&&... args) {
+    static TweenId Create(Object* owner, const void* target, GameObject* targetObject, float duration,
+                          A&&... args) {
         static_assert(sizeof(D) <= kDriverBytes, "tween driver too large for its slot");
         static_assert(alignof(D) <= alignof(std::max_align_t), "tween driver over-aligned");
         void* storage = nullptr;

@@ -14,7 +14,8 @@ TEST(TweenEase, EveryCurveRunsFromZeroToOneAndInOutPairsMirror) {
     }
     for (int in = static_cast<int>(Ease::InSine); in <= static_cast<int>(Ease::InBounce); in += 3) {
         SCOPED_TRACE(in);
-        Ease easeIn = static_cast<Ease>(in), easeOut = static_cast<Ease>(in + 1), inOut = static_cast<Ease>(in + 2);
+        Ease easeIn = static_cast<Ease>(in), easeOut = static_cast<Ease>(in + 1),
+             inOut = static_cast<Ease>(in + 2);
         for (float t : {0.1f, 0.3f, 0.7f}) {
             EXPECT_NEAR(EvaluateEase(easeOut, t), 1 - EvaluateEase(easeIn, 1 - t), 1e-4f);
             EXPECT_NEAR(EvaluateEase(inOut, t), 1 - EvaluateEase(inOut, 1 - t), 1e-4f);

@@ -41,14 +41,23 @@ struct LoopRow {
 
 TEST_F(TweenTimeline, LoopModes_FollowTheirTimeline) {
     const std::vector<LoopRow> rows = {
-        {"restart", LoopMode::Restart, Ease::Linear, {.25f, .5f, .75f, 0, .25f, .5f, .75f, 0, .25f, .5f, .75f, 1}},
+        {"restart",
+         LoopMode::Restart,
+         Ease::Linear,
+         {.25f, .5f, .75f, 0, .25f, .5f, .75f, 0, .25f, .5f, .75f, 1}},
         {"yoyo", LoopMode::Yoyo, Ease::Linear, {.25f, .5f, .75f, 1, .75f, .5f, .25f, 0, .25f, .5f, .75f, 1}},
-        {"incremental", LoopMode::Incremental, Ease::Linear,
+        {"incremental",
+         LoopMode::Incremental,
+         Ease::Linear,
          {.25f, .5f, .75f, 1, 1.25f, 1.5f, 1.75f, 2, 2.25f, 2.5f, 2.75f, 3}},
         // Yoyo mirrors the curve in time on the way back; rewind plays it afresh towards the start.
-        {"yoyo in-quad", LoopMode::Yoyo, Ease::InQuad,
+        {"yoyo in-quad",
+         LoopMode::Yoyo,
+         Ease::InQuad,
          {.0625f, .25f, .5625f, 1, .5625f, .25f, .0625f, 0, .0625f, .25f, .5625f, 1}},
-        {"rewind in-quad", LoopMode::Rewind, Ease::InQuad,
+        {"rewind in-quad",
+         LoopMode::Rewind,
+         Ease::InQuad,
          {.0625f, .25f, .5625f, 1, .9375f, .75f, .4375f, 0, .0625f, .25f, .5625f, 1}},
     };
     for (const LoopRow& row : rows) {
@@ -97,10 +106,14 @@ TEST_F(TweenTimeline, Hitch_WrapsLoopsAndReportsEveryStepCompletion) {
 
 TEST_F(TweenTimeline, Sequence_RunsAppendJoinInsertAndCallbacksOnTime) {
     auto* d = t;
-    Motion::Tween a = Motion::LocalMoveX(t, 1, 1).Ease(Ease::Linear).OnStart(Note("A start")).OnComplete(Note("A done"));
-    Motion::Tween b = Motion::LocalMoveX(t, 3, 1).Ease(Ease::Linear).OnStart(Note("B start")).OnComplete(Note("B done"));
+    Motion::Tween a =
+        Motion::LocalMoveX(t, 1, 1).Ease(Ease::Linear).OnStart(Note("A start")).OnComplete(Note("A done"));
+    Motion::Tween b =
+        Motion::LocalMoveX(t, 3, 1).Ease(Ease::Linear).OnStart(Note("B start")).OnComplete(Note("B done"));
     float c = -1;
-    Motion::Tween ct = Motion::Value(go, 0.0f, 1.0f, 0.5f, [&](float v) { c = v; }).Ease(Ease::Linear).OnStart(Note("C start"));
+    Motion::Tween ct = Motion::Value(go, 0.0f, 1.0f, 0.5f, [&](float v) { c = v; })
+                           .Ease(Ease::Linear)
+                           .OnStart(Note("C start"));
     Motion::Tween dt = Motion::Scale(d, 2.0f, 0.5f).Ease(Ease::Linear).OnStart(Note("D start"));
     Motion::NewSequence(go)
         .Ease(Ease::Linear)
@@ -233,7 +246,9 @@ TEST_F(TweenTimeline, DestroyedChildOwner_LeavesTheSequenceRunning) {
     GameObject* victim = GameObject::Create("victim");
     Transform* vt = victim->transform();
     auto seq = Motion::NewSequence(go).Ease(Ease::Linear).OnComplete(Note("done"));
-    seq.Append(Motion::LocalMoveX(vt, 1, 1)).AppendCallback(Note("callback")).Append(Motion::LocalMoveX(t, 1, 1));
+    seq.Append(Motion::LocalMoveX(vt, 1, 1))
+        .AppendCallback(Note("callback"))
+        .Append(Motion::LocalMoveX(t, 1, 1));
     Step(0.25f);
     Object::DestroyImmediate(victim);
     for (int i = 0; i < 8; ++i) Step(0.25f);
@@ -255,7 +270,9 @@ TEST_F(TweenTimeline, StartValue_IsReadWhenTheDelayEnds) {
 
 TEST_F(TweenTimeline, EndDelay_HoldsEachCycleBeforeItsStepCompletes) {
     int steps = 0;
-    Motion::LocalMoveX(t, 1, 0.5f).Ease(Ease::Linear).EndDelay(0.5f).Loops(2).OnStepComplete([&] { ++steps; });
+    Motion::LocalMoveX(t, 1, 0.5f).Ease(Ease::Linear).EndDelay(0.5f).Loops(2).OnStepComplete([&] {
+        ++steps;
+    });
     Step(0.25f);
     Step(0.25f);
     Step(0.25f);
@@ -269,7 +286,9 @@ TEST_F(TweenTimeline, EndDelay_HoldsEachCycleBeforeItsStepCompletes) {
 TEST_F(TweenTimeline, TimeModes_ScaledUnscaledAndFixedStep) {
     Time::SetTimeScale(0.5f);
     float scaled = 0, unscaled = 0, fixed = 0;
-    auto make = [&](float& out) { return Motion::Value(go, 0.0f, 1.0f, 1.0f, [&out](float v) { out = v; }).Ease(Ease::Linear); };
+    auto make = [&](float& out) {
+        return Motion::Value(go, 0.0f, 1.0f, 1.0f, [&out](float v) { out = v; }).Ease(Ease::Linear);
+    };
     make(scaled);
     make(unscaled).Unscaled();
     make(fixed).FixedStep();
@@ -343,7 +362,8 @@ TEST_F(TweenTimeline, PunchAndShake_EndWhereTheyStarted) {
         for (int i = 0; i < 50; ++i) {
             Step(1.0f / 90);
             moved = std::max({moved, Vector3::Distance(t->localPosition(), startPos),
-                              Vector3::Distance(t->localScale(), startScale), Quaternion::Angle(t->localRotation(), startRot)});
+                              Vector3::Distance(t->localScale(), startScale),
+                              Quaternion::Angle(t->localRotation(), startRot)});
         }
         EXPECT_GT(moved, 0.2f);
         EXPECT_NEAR(Vector3::Distance(t->localPosition(), startPos), 0, 1e-5f);
