@@ -700,7 +700,7 @@ void TweenRunner::Update() {
     s.lastFixedTime = fixedNow;
 
     size_t count = s.active.size();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count && i < s.active.size(); ++i) {
         uint32_t idx = s.active[i];
         Node& n = Nd(idx);
         if (n.state != SlotState::Alive || n.nested) continue;
@@ -710,14 +710,23 @@ void TweenRunner::Update() {
         }
         if (n.paused) continue;
         uint32_t gen = n.generation;
-        bool alive = true;
-        if (n.fixedStep) {
-            for (int k = 0; k < fixedSteps && alive && !n.completeFired && !n.paused; ++k)
-                alive = Advance(idx, n.pos + fixedDt);
-        } else {
-            alive = Advance(idx, n.pos + (n.unscaled ? unscaledDt : dt));
+        // A property accessor that throws stops its own tween, not the stage.
+        try {
+            bool alive = true;
+            if (n.fixedStep) {
+                for (int k = 0; k < fixedSteps && alive && !n.completeFired && !n.paused; ++k)
+                    alive = Advance(idx, n.pos + fixedDt);
+            } else {
+                alive = Advance(idx, n.pos + (n.unscaled ? unscaledDt : dt));
+            }
+            if (alive && Alive(idx, gen) && n.completeFired) Finish(idx);
+        } catch (const std::exception& e) {
+            Debug::LogError(Format("Tween stopped by an exception: {0}", e.what()));
+            if (Alive(idx, gen)) MarkDead(idx);
+        } catch (...) {
+            Debug::LogError("Tween stopped by an exception: unknown exception");
+            if (Alive(idx, gen)) MarkDead(idx);
         }
-        if (alive && Alive(idx, gen) && n.completeFired) Finish(idx);
     }
     s.updating = false;
 

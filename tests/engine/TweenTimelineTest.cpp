@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -413,6 +414,17 @@ TEST_F(TweenTimeline, BadInput_LogsOnceAndLeavesAnInertHandle) {
     Motion::LocalMoveX(t, 1, -2);
     EXPECT_EQ(logs.Count("not a valid time"), 1);
     Step(0.25f);
+}
+
+TEST_F(TweenTimeline, ThrowingSetter_StopsOnlyItsOwnTween) {
+    LogCapture logs;
+    Motion::Value(go, 0.0f, 1.0f, 1.0f, [](float) { throw std::runtime_error("bad setter"); });
+    auto other = Motion::LocalMoveX(t, 1, 1).Ease(Ease::Linear);
+    Step(0.25f);
+    Step(0.25f);
+    EXPECT_EQ(logs.Count("bad setter"), 1);
+    EXPECT_FLOAT_EQ(t->localPosition().x, 0.5f);
+    EXPECT_TRUE(other.IsAlive());
 }
 
 }  // namespace
