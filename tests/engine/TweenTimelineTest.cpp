@@ -319,6 +319,21 @@ TEST_F(TweenTimeline, PausePlayRestart_ControlALiveTween) {
     EXPECT_FLOAT_EQ(t->localPosition().x, 0.25f);
     EXPECT_EQ(starts, 2);
     EXPECT_TRUE(h.IsPlaying());
+    h.Kill();
+
+    t->SetLocalPosition({});
+    int callbacks = 0;
+    auto seq = Motion::NewSequence(go).Ease(Ease::Linear);
+    seq.Append(Motion::LocalMoveX(t, 1, 0.5f).Ease(Ease::Linear))
+        .AppendCallback([&] { ++callbacks; })
+        .Append(Motion::LocalMoveX(t, 3, 0.5f).Ease(Ease::Linear));
+    for (int i = 0; i < 3; ++i) Step(0.25f);
+    EXPECT_FLOAT_EQ(t->localPosition().x, 2);
+    seq.Restart();
+    EXPECT_FLOAT_EQ(t->localPosition().x, 0);
+    for (int i = 0; i < 3; ++i) Step(0.25f);
+    EXPECT_FLOAT_EQ(t->localPosition().x, 2);
+    EXPECT_EQ(callbacks, 2);
 }
 
 TEST_F(TweenTimeline, KillByTarget_AndBySceneObject) {
