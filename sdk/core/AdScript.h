@@ -19,6 +19,21 @@ struct LoadScript {
     int delayMs = 300;
     std::optional<int> errorCode;  // empty: the SDK's own no-fill code
     std::string message = "No fill";
+
+    static LoadScript Filled(int delayMs = 300) { return Make(LoadResult::Fill, delayMs, std::nullopt); }
+    static LoadScript Failed(int delayMs = 300, std::optional<int> code = std::nullopt) {
+        return Make(LoadResult::Fail, delayMs, code);
+    }
+    static LoadScript Unanswered() { return Make(LoadResult::NoAnswer, 0, std::nullopt); }
+
+private:
+    static LoadScript Make(LoadResult result, int delayMs, std::optional<int> code) {
+        LoadScript s;
+        s.result = result;
+        s.delayMs = delayMs;
+        s.errorCode = code;
+        return s;
+    }
 };
 
 // How a show of a unit goes. A show that does not fail is displayed, pays `revenue`, grants the
@@ -32,6 +47,18 @@ struct ShowScript {
     double revenue = 0.0015;
     std::string network = "LocalNetwork";
     int displayDelayMs = 150;
+
+    static ShowScript Paying(double revenue) {
+        ShowScript s;
+        s.revenue = revenue;
+        return s;
+    }
+    static ShowScript Failing(bool alsoHidden = false) {
+        ShowScript s;
+        s.fails = true;
+        s.alsoHidden = alsoHidden;
+        return s;
+    }
 };
 
 // Scripted outcomes per unit id. Loads take the unit's scripted outcomes in order; when they run
