@@ -49,6 +49,13 @@ ResponseInfo Response(const std::string& unitId, const ShowScript& show) {
     return ResponseInfo{"local-" + unitId, show.network};
 }
 
+// A request without a unit id fails at once, as the real SDK rejects it.
+LoadScript EmptyUnit() {
+    LoadScript s = LoadScript::Failed(0, LocalAdKit::InvalidRequestCode);
+    s.message = "Invalid request: the ad unit id is empty";
+    return s;
+}
+
 long long Micros(double revenue) {
     return static_cast<long long>(revenue * 1e6 + 0.5);
 }
@@ -75,7 +82,7 @@ public:
             collapsible_ = request.extras.count("collapsible") > 0;
             attempt = ++attempt_;
         }
-        LoadScript script = core->scripts.NextLoad(unitId_);
+        LoadScript script = unitId_.empty() ? EmptyUnit() : core->scripts.NextLoad(unitId_);
         if (script.result == LoadResult::NoAnswer) return;
         std::weak_ptr<LocalBannerView> weak = weak_from_this();
         Core* raw = core.get();
@@ -356,7 +363,7 @@ void LocalAdKit::LoadFullScreenAd(FullScreenKind kind, const std::string& unitId
     std::vector<std::string> args{unitId};
     for (const auto& [k, v] : request.extras) args.push_back(k + "=" + v);
     core_->dispatcher.Record(name, std::move(args));
-    LoadScript script = core_->scripts.NextLoad(unitId);
+    LoadScript script = unitId.empty() ? EmptyUnit() : core_->scripts.NextLoad(unitId);
     if (script.result == LoadResult::NoAnswer || !done) return;
     std::weak_ptr<Core> weak = core_;
     bool fill = script.result == LoadResult::Fill;
@@ -372,7 +379,7 @@ void LocalAdKit::LoadFullScreenAd(FullScreenKind kind, const std::string& unitId
 
 void LocalAdKit::LoadNativeAd(const std::string& unitId, const AdRequest& request, NativeLoadCallback done) {
     core_->dispatcher.Record("LoadNativeAd", {unitId});
-    LoadScript script = core_->scripts.NextLoad(unitId);
+    LoadScript script = unitId.empty() ? EmptyUnit() : core_->scripts.NextLoad(unitId);
     if (script.result == LoadResult::NoAnswer || !done) return;
     bool fill = script.result == LoadResult::Fill;
     core_->dispatcher.Raise("LoadNativeAd.Done", {unitId, fill ? "loaded" : "failed"}, script.delayMs,

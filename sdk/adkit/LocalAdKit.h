@@ -25,6 +25,7 @@ class LocalAdKit final : public IAdKit {
 public:
     static constexpr int NoFillCode = 3;
     static constexpr int ShowFailedCode = 1;
+    static constexpr int InvalidRequestCode = 1;
 
     LocalAdKit();
     ~LocalAdKit() override;

@@ -62,10 +62,12 @@ TEST_F(AdKitTest, RewardedInterstitial_RewardsThenClosesAndCannotShowTwice) {
     EXPECT_EQ(order.back(), "failed");
 }
 
-TEST_F(AdKitTest, Load_FailsWithTheNoFillCodeOrNeverAnswers) {
+TEST_F(AdKitTest, Load_FailsWithACodeOrNeverAnswers) {
     Kit().Scripts().ScriptLoads("i", {Sdk::LoadScript::Failed(5)});
     Kit().Scripts().ScriptLoads("silent", {Sdk::LoadScript::Unanswered()});
-    std::optional<AdError> error;
+    std::optional<AdError> error, empty;
+    Kit().LoadFullScreenAd(FullScreenKind::Interstitial, "", {},
+                           [&](auto, std::optional<AdError> e) { empty = e; });
     bool silentAnswered = false;
     Kit().LoadFullScreenAd(FullScreenKind::Interstitial, "i", {},
                            [&](auto, std::optional<AdError> e) { error = e; });
@@ -75,6 +77,8 @@ TEST_F(AdKitTest, Load_FailsWithTheNoFillCodeOrNeverAnswers) {
     Settle();
     ASSERT_TRUE(error);
     EXPECT_EQ(error->code, LocalAdKit::NoFillCode);
+    ASSERT_TRUE(empty) << "an empty unit id fails, as the fallback ids of an interstitial load do";
+    EXPECT_EQ(empty->code, LocalAdKit::InvalidRequestCode);
     EXPECT_FALSE(silentAnswered);
 }
 
