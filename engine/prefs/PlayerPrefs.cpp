@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -17,11 +18,18 @@
 namespace Engine {
 namespace {
 
+struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <typename V>
+using HashMap = std::unordered_map<std::string, V, StringHash, std::equal_to<>>;
+
 // Changes since the last hand-off: the newest value of each key (nullopt for a deletion), after an
 // optional clear of everything.
 struct Delta {
     bool clear = false;
-    std::map<std::string, std::optional<PrefsValue>, std::less<>> ops;
+    HashMap<std::optional<PrefsValue>> ops;
     bool Empty() const { return !clear && ops.empty(); }
 };
 
@@ -46,7 +54,7 @@ void Apply(PrefsMap& map, Delta&& delta) {
 struct Store {
     // Main-thread side. The lock only makes a stray call from another thread safe.
     std::mutex mutex;
-    PrefsMap values;
+    HashMap<PrefsValue> values;
     Delta changes;
 
     // Writer side, all under `wmutex`.
@@ -283,7 +291,7 @@ void Bind(Store& s, const std::string& dataDir) {
         s.failing = false;
     }
     std::lock_guard lock(s.mutex);
-    s.values = std::move(loaded);
+    s.values = HashMap<PrefsValue>(loaded.begin(), loaded.end());
     s.changes = Delta{};
 }
 

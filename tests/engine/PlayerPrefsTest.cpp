@@ -140,6 +140,13 @@ protected:
     Testing::TempDir dir;
 };
 
+// Built by append: GCC 12 warns falsely on "literal" + std::string at -O2.
+std::string Key(char prefix, size_t i) {
+    std::string key(1, prefix);
+    key += std::to_string(i);
+    return key;
+}
+
 const char* kGoodFile = R"({"format": 1, "ints": {"coins": 7}, "floats": {}, "strings": {}})";
 
 TEST_F(PrefsTest, PlayerPrefs_EachTypeRoundTripsThroughTheFile) {
@@ -154,26 +161,24 @@ TEST_F(PrefsTest, PlayerPrefs_EachTypeRoundTripsThroughTheFile) {
     const std::string strings[] = {"", "plain", "quote \" backslash \\ newline \n tab \t nul-free \x01",
                                    "Ünïcødé ✓ 漢字", "{\"format\": 2}"};
     PlayerPrefs::Initialize(dir.Path());
-    for (size_t i = 0; i < std::size(ints); ++i) PlayerPrefs::SetInt("i" + std::to_string(i), ints[i]);
-    for (size_t i = 0; i < std::size(floats); ++i) PlayerPrefs::SetFloat("f" + std::to_string(i), floats[i]);
-    for (size_t i = 0; i < std::size(strings); ++i)
-        PlayerPrefs::SetString("s" + std::to_string(i), strings[i]);
+    for (size_t i = 0; i < std::size(ints); ++i) PlayerPrefs::SetInt(Key('i', i), ints[i]);
+    for (size_t i = 0; i < std::size(floats); ++i) PlayerPrefs::SetFloat(Key('f', i), floats[i]);
+    for (size_t i = 0; i < std::size(strings); ++i) PlayerPrefs::SetString(Key('s', i), strings[i]);
     PlayerPrefs::SetInt("key with \"quotes\" and ✓", 5);
     Frames(1);
     ASSERT_TRUE(PlayerPrefs::Flush());
 
     Restart();
-    for (size_t i = 0; i < std::size(ints); ++i)
-        EXPECT_EQ(PlayerPrefs::GetInt("i" + std::to_string(i), 99), ints[i]);
+    for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(PlayerPrefs::GetInt(Key('i', i), 99), ints[i]);
     for (size_t i = 0; i < std::size(floats); ++i) {
-        float got = PlayerPrefs::GetFloat("f" + std::to_string(i), 99.0f);
+        float got = PlayerPrefs::GetFloat(Key('f', i), 99.0f);
         if (std::isnan(floats[i]))
             EXPECT_TRUE(std::isnan(got));
         else
             EXPECT_EQ(got, floats[i]) << "float " << i;
     }
     for (size_t i = 0; i < std::size(strings); ++i)
-        EXPECT_EQ(PlayerPrefs::GetString("s" + std::to_string(i), "x"), strings[i]);
+        EXPECT_EQ(PlayerPrefs::GetString(Key('s', i), "x"), strings[i]);
     EXPECT_EQ(PlayerPrefs::GetInt("key with \"quotes\" and ✓"), 5);
 }
 
@@ -349,7 +354,7 @@ TEST_F(PrefsTest, PlayerPrefs_FailedStepIsLoggedNeverReportedSavedAndRetriedOnTh
         EXPECT_FALSE(PlayerPrefs::Save());  // retried, fails the same way, not logged twice
         EXPECT_EQ(PlayerPrefs::SavedGeneration(), saved);
         EXPECT_EQ(log.Count("could not save"), 1);
-        EXPECT_EQ(log.Count("injected failure of " + std::string(step)), 1);
+        EXPECT_EQ(log.Count(Engine::Format("injected failure of {0}", step)), 1);
         if (std::string(step) != "fsync folder") {
             EXPECT_THAT(dir.Read("prefs.json"), testing::HasSubstr("\"coins\": 1"));
         }
@@ -390,7 +395,7 @@ TEST_F(PrefsTest, PlayerPrefs_NewerSnapshotReplacesOneNotYetWritten) {
     // The main thread goes on while the writer is stuck; these frames' snapshots merge.
     for (int i = 2; i <= 5; ++i) {
         PlayerPrefs::SetInt("coins", i);
-        PlayerPrefs::SetInt("k" + std::to_string(i), i);
+        PlayerPrefs::SetInt(Key('k', i), i);
         Frames(1);
     }
     ops->Release();
@@ -398,7 +403,7 @@ TEST_F(PrefsTest, PlayerPrefs_NewerSnapshotReplacesOneNotYetWritten) {
     EXPECT_EQ(ops->Opens(), 2);
     Restart();
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5);
-    for (int i = 2; i <= 5; ++i) EXPECT_EQ(PlayerPrefs::GetInt("k" + std::to_string(i)), i);
+    for (int i = 2; i <= 5; ++i) EXPECT_EQ(PlayerPrefs::GetInt(Key('k', i)), i);
 }
 
 TEST_F(PrefsTest, PlayerPrefs_FramesThatChangeNothingHandNothingOver) {
