@@ -3,10 +3,10 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <map>
-#include <unordered_map>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 
 #include "engine/core/World.h"
 #include "engine/device/Clock.h"
@@ -326,10 +326,11 @@ void Write(std::string_view key, T&& value) {
         if (auto* v = std::get_if<std::decay_t<T>>(&it->second); v && *v == value) return;
         it->second = PrefsValue(value);
     }
+    using V = std::decay_t<T>;
     if (auto c = s.changes.ops.find(key); c != s.changes.ops.end())
-        c->second = PrefsValue(std::forward<T>(value));
+        c->second.emplace(std::in_place_type<V>, std::forward<T>(value));
     else
-        s.changes.ops.emplace(std::string(key), PrefsValue(std::forward<T>(value)));
+        s.changes.ops.emplace(std::string(key), PrefsValue(std::in_place_type<V>, std::forward<T>(value)));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -83,12 +83,14 @@ TEST_F(LogTest, Log_LinesFromManyThreadsStayWhole) {
     for (auto& th : threads) th.join();
     auto lines = LinesOf(dir.Read("ostrel.log"));
     ASSERT_EQ(lines.size(), 2000u);
-    std::regex shape(
-        R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}Z \[info\] \[worker(\d)\] thread (\d) line \d+)");
     for (const auto& line : lines) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(line, m, shape)) << line;
-        EXPECT_EQ(m[1], m[2]);
+        int y, mo, d, h, mi, sec, ms, worker, thread, i, end = 0;
+        int fields =
+            std::sscanf(line.c_str(), "%4d-%2d-%2d %2d:%2d:%2d.%3dZ [info] [worker%d] thread %d line %d%n",
+                        &y, &mo, &d, &h, &mi, &sec, &ms, &worker, &thread, &i, &end);
+        ASSERT_EQ(fields, 10) << line;
+        ASSERT_EQ(static_cast<size_t>(end), line.size()) << line;
+        EXPECT_EQ(worker, thread) << line;
     }
     EXPECT_EQ(capture.Count("line"), 2000);
 }
