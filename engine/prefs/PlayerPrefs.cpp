@@ -79,6 +79,7 @@ struct Store {
     // Touched only by whoever runs a job (busy), or with the writer idle.
     PrefsMap written;
     std::string lastError;
+    std::string lastBackupError;
 };
 
 Store* g_store = nullptr;
@@ -141,9 +142,11 @@ void RunJob(Store& s, std::unique_lock<std::mutex>& lock) {
     std::string text = PrefsFile::Encode(s.written);
     std::string error, backupError;
     bool ok = WriteFile(*ops, dir, path, text, error, backupError);
-    if (!backupError.empty())
+    // A failure is told once, not every frame, until the step succeeds again.
+    if (!backupError.empty() && backupError != s.lastBackupError)
         Debug::LogWarning(
             Format("PlayerPrefs: could not keep the last good copy of {0}: {1}", path, backupError));
+    s.lastBackupError = backupError;
     if (!ok && error != s.lastError) {
         Debug::LogError(
             Format("PlayerPrefs: could not save {0}: {1}; will retry on the next change", path, error));
@@ -287,6 +290,7 @@ void Bind(Store& s, const std::string& dataDir) {
         s.path = path;
         s.written = loaded;
         s.lastError.clear();
+        s.lastBackupError.clear();
         // A failure of the previous folder is not this folder's to retry.
         s.failing = false;
     }

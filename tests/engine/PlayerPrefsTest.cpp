@@ -380,9 +380,11 @@ TEST_F(PrefsTest, PlayerPrefs_FailedBackupDoesNotFailTheSave) {
     Engine::LogCapture log;
     PlayerPrefs::SetInt("coins", 2);
     EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("coins", 3);
+    EXPECT_TRUE(PlayerPrefs::Save());
     EXPECT_EQ(log.Count("could not keep the last good copy"), 1);
     Restart();
-    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 3);
 }
 
 TEST_F(PrefsTest, PlayerPrefs_NewerSnapshotReplacesOneNotYetWritten) {
