@@ -85,7 +85,7 @@ TEST_F(PrefsCrashTest, PlayerPrefs_KilledWriterNeverLosesAConfirmedValueNorTears
     Testing::TempDir dir;
     std::mt19937 random(20261226);
     std::uniform_int_distribution<int> lifetimeMs(10, 150);
-    int confirmed = 0;  // the highest value any run has seen confirmed
+    int confirmed = -1;  // the highest value confirmed so far (-1: none, and no file yet)
     int runsWithConfirmations = 0;
     for (int i = 0; i < 50; ++i) {
         SCOPED_TRACE("run " + std::to_string(i));
