@@ -37,7 +37,11 @@ void World::Reset() {
     Scheduler::Get().Clear();
     MainThread::Clear();
     Time::Reset();
-    for (auto& hook : w.resetHooks_) hook();
+    // By index and by copy: a hook may touch a subsystem for the first time, which registers a hook.
+    for (size_t i = 0; i < w.resetHooks_.size(); ++i) {
+        auto hook = w.resetHooks_[i];
+        hook();
+    }
 }
 
 void World::ClearAll() {
