@@ -194,36 +194,46 @@ private:
         }
     }
 
+    // Two edges joining the same pair of points are compared half-way along the shorter, since
+    // both would otherwise be probed at their common far end.
     void CheckSeparation() {
         struct Leaving {
             int edge;
-            Vector2 probe;
+            int other;                     // the point at the far end
+            std::vector<Vector2> samples;  // from this point outwards
+            float length;
         };
         std::vector<std::vector<Leaving>> at(s_.points.size());
         for (size_t i = 0; i < s_.edges.size(); ++i) {
             const auto& e = s_.edges[i];
             if (e.a == e.b) continue;
             auto smp = samples_[i];
-            at[e.a].push_back({static_cast<int>(i), EdgeCurve::At(smp, LevelValidator::kSeparationProbe)});
+            const float length = EdgeCurve::Length(smp);
+            at[e.a].push_back({static_cast<int>(i), e.b, smp, length});
             std::reverse(smp.begin(), smp.end());
-            at[e.b].push_back({static_cast<int>(i), EdgeCurve::At(smp, LevelValidator::kSeparationProbe)});
+            at[e.b].push_back({static_cast<int>(i), e.a, std::move(smp), length});
         }
         for (size_t p = 0; p < at.size(); ++p) {
+            const auto probe = [&](const Leaving& l, float d) { return EdgeCurve::At(l.samples, d); };
             if (at[p].size() == 2) {
                 const Vector2 here = s_.points[p].position;
-                const Vector2 u = (at[p][0].probe - here).Normalized(),
-                              w = (at[p][1].probe - here).Normalized();
+                const Vector2 u = (probe(at[p][0], LevelValidator::kSeparationProbe) - here).Normalized();
+                const Vector2 w = (probe(at[p][1], LevelValidator::kSeparationProbe) - here).Normalized();
                 if (Vector2::Dot(u, w) < -0.985f)
                     Warn("straight-point", "point " + std::to_string(p) +
                                                " joins two edges running straight on; it can be left out");
             }
             for (size_t x = 0; x < at[p].size(); ++x)
                 for (size_t y = x + 1; y < at[p].size(); ++y) {
-                    const float d = Vector2::Distance(at[p][x].probe, at[p][y].probe);
-                    if (d < LevelValidator::kMinEdgeSeparation)
-                        Error("edges-too-close", "edges " + std::to_string(at[p][x].edge) + " and " +
-                                                     std::to_string(at[p][y].edge) + " leave point " +
-                                                     std::to_string(p) + " only " + Num(d) +
+                    const auto& a = at[p][x];
+                    const auto& b = at[p][y];
+                    float d = LevelValidator::kSeparationProbe;
+                    if (a.other == b.other) d = std::min(d, 0.5f * std::min(a.length, b.length));
+                    const float gap = Vector2::Distance(probe(a, d), probe(b, d));
+                    if (gap < LevelValidator::kMinEdgeSeparation)
+                        Error("edges-too-close", "edges " + std::to_string(a.edge) + " and " +
+                                                     std::to_string(b.edge) + " leave point " +
+                                                     std::to_string(p) + " only " + Num(gap) +
                                                      " apart (at least 0.6)");
                 }
         }
