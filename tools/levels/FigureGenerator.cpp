@@ -235,8 +235,9 @@ std::optional<LevelSource> Attempt(const GenerateRequest& req, Random& rng) {
         // Half the figure left of the axis, from one axis point to another, then its mirror
         // image: the two halves close into one round trip. An odd count adds an edge on the axis.
         const int half = e / 2;
-        const int cols = half <= 4 ? 3 : (half < 10 || rng.Chance(0.5) ? 3 : 5);
-        const int rows = std::clamp(2 + half / (cols == 3 ? 3 : 5) + rng.Int(2), 2, 7);
+        const int cols = half <= 6 ? 3 : 5;
+        const int perRow = cols == 3 ? 27 : 53;  // left-half candidates per row, in tenths
+        const int rows = std::clamp(2 + 15 * half / perRow + rng.Int(2), 2, 7);
         Board full = Lattice(rng, rows, cols, true, 0.0f);
         for (int r = 0; r < rows; ++r) {
             const float jy = rng.Range(-0.15f, 0.15f);
