@@ -62,6 +62,10 @@ TEST(LevelArt, SpritesAreFrameSizedAndFillTheArtLoops) {
     EXPECT_NE(LevelArt::PictureSvg(s).find("stroke=\"#ffffff\""), std::string::npos);
     std::string error;
     EXPECT_FALSE(LevelArt::WriteSprites(s, std::filesystem::temp_directory_path(), error));
+    s.picture = "../outside";
+    s.completePicture = "sprites/levels/x_done";
+    EXPECT_FALSE(LevelArt::WriteSprites(s, std::filesystem::temp_directory_path() / "assets", error));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() / "outside.svg"));
 }
 
 }  // namespace

@@ -73,6 +73,8 @@ TEST(LevelValidator, EachFaultIsAnError) {
              s.special = true;
              s.picture = "sprites/levels/house";
          }},
+        {"sprite-path", [](LevelSource& s) { s.picture = "../../home/picture"; }},
+        {"sprite-path", [](LevelSource& s) { s.completePicture = "/tmp/done"; }},
         {"outside-frame", [](LevelSource& s) { s.points[4].position.y = 3.4f; }},
         {"outside-frame",
          [](LevelSource& s) {

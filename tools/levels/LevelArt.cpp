@@ -106,6 +106,10 @@ bool LevelArt::WriteSprites(const LevelSource& s, const std::filesystem::path& a
         error = "the source names no picture and finished picture";
         return false;
     }
+    if (!IsSafeResourcePath(s.picture) || !IsSafeResourcePath(s.completePicture)) {
+        error = "the sprite paths must stay inside the assets folder";
+        return false;
+    }
     return WriteText(assetsRoot / (s.picture + ".svg"), PictureSvg(s), error) &&
            WriteText(assetsRoot / (s.completePicture + ".svg"), FinishedSvg(s), error);
 }

@@ -114,10 +114,21 @@ std::string Number(float v) {
 }
 
 std::string VectorText(Engine::Vector2 v) {
-    return "[" + Number(v.x) + ", " + Number(v.y) + "]";
+    std::string out = "[";
+    out.append(Number(v.x)).append(", ").append(Number(v.y)).append("]");
+    return out;
 }
 
 }  // namespace
+
+bool IsSafeResourcePath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.front() == '\\' || path.find(':') != std::string::npos)
+        return false;
+    std::filesystem::path p(path);
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
 
 Engine::Vector2 FrameSize(LevelKind kind) {
     return kind == LevelKind::Level ? Engine::Vector2{5.0f, 6.5f} : Engine::Vector2{4.0f, 4.0f};

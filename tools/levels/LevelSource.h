@@ -63,6 +63,9 @@ struct LevelSource {
     bool BuildsGrey() const { return picture.empty(); }
 };
 
+// A sprite resource path stays inside the assets folder: relative, without "..".
+bool IsSafeResourcePath(const std::string& path);
+
 // The authoring frame of a kind, centred on the level's origin.
 Engine::Vector2 FrameSize(LevelKind kind);
 const char* KindName(LevelKind kind);

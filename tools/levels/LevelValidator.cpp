@@ -21,7 +21,9 @@ std::string Num(float v) {
 }
 
 std::string Pt(Vector2 v) {
-    return "(" + Num(v.x) + ", " + Num(v.y) + ")";
+    std::string out = "(";
+    out.append(Num(v.x)).append(", ").append(Num(v.y)).append(")");
+    return out;
 }
 
 float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
@@ -253,9 +255,12 @@ private:
         }
         if (s_.special && (s_.picture.empty() || s_.completePicture.empty()))
             Error("special-picture", "a special level needs a picture and a finished picture");
+        for (const auto* p : {&s_.picture, &s_.completePicture})
+            if (!p->empty() && !IsSafeResourcePath(*p))
+                Error("sprite-path", "sprite path " + *p + " must stay inside the assets folder");
         if (!o_.assetsRoot.empty()) {
             for (const auto* p : {&s_.picture, &s_.completePicture})
-                if (!p->empty() && !SpriteExists(o_.assetsRoot, *p))
+                if (!p->empty() && IsSafeResourcePath(*p) && !SpriteExists(o_.assetsRoot, *p))
                     Error("missing-sprite", "no sprite " + *p + ".svg under the assets folder");
         }
         if (!s_.matchingColor.empty() && !IsHexColor(s_.matchingColor))
