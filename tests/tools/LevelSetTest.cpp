@@ -25,7 +25,7 @@ protected:
         LevelSource tutorial = Shrunk("tut"), guide = Shrunk("gde");
         tutorial.kind = LevelKind::Tutorial;
         guide.kind = LevelKind::Guide;
-        guide.points[4].position.y = 1.2f;
+        guide.points[4].position.y = 1.95f;
         Save(tutorial, "demo/tutorial");
         Save(guide, "demo/guide");
         std::ofstream(root_ / "challenge.json") << R"({"format": 1, "levels": []})";

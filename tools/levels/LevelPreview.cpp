@@ -197,13 +197,27 @@ bool LevelPreview::Render(const LevelSource& source, const PreviewOptions& optio
         }
     }
     const float lineWidth = std::max(2.0f, source.lineWidth * scale);
+    // Lines first, then every mark on top, so that no later line hides an earlier step number.
+    std::vector<std::vector<Vector2>> curves;
+    for (size_t i = 0; i < source.edges.size(); ++i) {
+        curves.push_back(EdgeCurve::Sample(EdgeCurve::Controls(source, source.edges[i])));
+        if (curves.back().size() < 2) continue;
+        const SDL_Color color =
+            order[i] >= 0 ? OrderColor(order[i], source.edges.size()) : SDL_Color{120, 120, 120, 255};
+        c.Polyline(curves.back(), lineWidth, color);
+    }
+    struct Label {
+        Vector2 at;
+        int step;
+        SDL_Color color;
+    };
+    std::vector<Label> labels;
     for (size_t i = 0; i < source.edges.size(); ++i) {
         const auto& e = source.edges[i];
-        auto samples = EdgeCurve::Sample(EdgeCurve::Controls(source, e));
+        auto& samples = curves[i];
         if (samples.size() < 2) continue;
         const SDL_Color color =
             order[i] >= 0 ? OrderColor(order[i], source.edges.size()) : SDL_Color{120, 120, 120, 255};
-        c.Polyline(samples, lineWidth, color);
         if (from[i] == e.b) std::reverse(samples.begin(), samples.end());
         const float len = EdgeCurve::Length(samples);
         const Vector2 tip = EdgeCurve::At(samples, len * 0.62f),
@@ -212,12 +226,12 @@ bool LevelPreview::Render(const LevelSource& source, const PreviewOptions& optio
         const float head = 0.16f;
         c.Triangle(c.Map(tip + dir * head), c.Map(tip - dir * head + side * head * 0.8f),
                    c.Map(tip - dir * head - side * head * 0.8f), {255, 255, 255, 230});
-        if (order[i] >= 0) {
-            const Vector2 mid = EdgeCurve::At(samples, len * 0.38f);
-            c.Disc(c.Map(mid), 0.14f * scale, {255, 255, 255, 235});
-            c.Text(small.get(), std::to_string(order[i] + 1), c.Map(mid), color);
-        }
+        if (order[i] >= 0) labels.push_back({EdgeCurve::At(samples, len * 0.38f), order[i], color});
         for (auto v : e.via) c.Disc(c.Map(v), 0.05f * scale, {40, 110, 255, 255});
+    }
+    for (const auto& l : labels) {
+        c.Disc(c.Map(l.at), 0.14f * scale, {255, 255, 255, 235});
+        c.Text(small.get(), std::to_string(l.step + 1), c.Map(l.at), l.color);
     }
     for (int i = 0; i < n; ++i) {
         const auto& p = source.points[i];
