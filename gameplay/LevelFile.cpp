@@ -349,6 +349,10 @@ public:
             out.append("null");
             return;
         }
+        if (f == 0.0f && std::signbit(f)) {
+            out.append("-0.0");  // "-0" would read back as the integer 0
+            return;
+        }
         char buffer[32];
         int n = std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(f));
         out.append(buffer, static_cast<size_t>(n));
