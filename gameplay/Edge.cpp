@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -97,14 +98,21 @@ void Edge::CalculateProgress(Vector3 mousePoint) {
     if (!Traceable()) return;
     const int n = pointCount;
     const Vector3* s = pointsInLine.data();
+    // The ranking is by planar distance with the first of equal distances kept. The square root
+    // is taken only for a sample nearer in squared terms, which gives the same choice: a sample
+    // that is not nearer squared cannot be strictly nearer after the root.
     float best = 99999.0f;
+    float bestSquared = std::numeric_limits<float>::infinity();
     int nearest = 0;
     for (int i = 0; i < n; ++i) {
-        float dx = s[i].x - mousePoint.x;
-        float dy = s[i].y - mousePoint.y;
-        float d = std::sqrt(dx * dx + dy * dy);
+        const float dx = s[i].x - mousePoint.x;
+        const float dy = s[i].y - mousePoint.y;
+        const float squared = dx * dx + dy * dy;
+        if (!(squared < bestSquared)) continue;
+        const float d = std::sqrt(squared);
         if (d < best) {
             best = d;
+            bestSquared = squared;
             nearest = i;
         }
     }
