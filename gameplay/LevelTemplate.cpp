@@ -50,46 +50,34 @@ Engine::SpriteRenderer* MakePicture(const char* name, const PictureRecord& pictu
 
 }  // namespace
 
-GameObject* LevelTemplate::Build(const LevelRecord& record, Transform* parent) {
-    GameObject* root = GameObject::Create(record.name.empty() ? "Level" : record.name, parent);
-    Transform* rootT = root->transform();
-    auto* level = root->AddComponent<Level>();
-    level->lineWidth = record.lineWidth;
-    level->levelAnchored = record.levelAnchored;
-    level->specialLevel = record.specialLevel;
-    level->buildGrey = record.buildGrey;
-    level->challenge = record.challenge;
-    level->greyMaterial = LevelMaterials::Get(record.greyMaterial);
-    level->dotMaterial = LevelMaterials::Get(record.dotMaterial);
+Point* LevelTemplate::Figure::PointAt(int index) const {
+    return index >= 0 && index < static_cast<int>(points.size()) ? points[static_cast<size_t>(index)]
+                                                                 : nullptr;
+}
 
-    GameObject* container = GameObject::Create("Container", rootT);
-    GameObject* pointHolder = GameObject::Create("Points", rootT);
-    GameObject* greyContainer = GameObject::Create("GreyLineContainer", rootT);
-    level->container = container->transform();
-    level->greyLineContainer = greyContainer->transform();
+Edge* LevelTemplate::Figure::EdgeAt(int index) const {
+    return index >= 0 && index < static_cast<int>(edges.size()) ? edges[static_cast<size_t>(index)] : nullptr;
+}
 
-    std::vector<Point*> points;
-    points.reserve(record.points.size());
+LevelTemplate::Figure LevelTemplate::BuildFigure(const LevelRecord& record, Transform* pointHolder,
+                                                 Transform* edgeContainer, Transform* greyContainer,
+                                                 std::shared_ptr<Engine::Material> greyMaterial) {
+    Figure figure;
+    figure.points.reserve(record.points.size());
     for (size_t i = 0; i < record.points.size(); ++i) {
         const PointRecord& p = record.points[i];
-        GameObject* go = GameObject::Create("Point" + std::to_string(i), pointHolder->transform());
+        GameObject* go = GameObject::Create("Point" + std::to_string(i), pointHolder);
         go->transform()->SetLocalPosition(p.position);
         auto* point = go->AddComponent<Point>();
         point->effect = p.effect;
         if (p.effect) point->dotEffect.Set(IDotEffect::Install(go));
-        points.push_back(point);
-        level->listPoints.emplace_back(point);
+        figure.points.push_back(point);
     }
-    auto pointAt = [&](int index) -> Point* {
-        return index >= 0 && index < static_cast<int>(points.size()) ? points[static_cast<size_t>(index)]
-                                                                     : nullptr;
-    };
 
-    std::vector<Edge*> edges;
-    edges.reserve(record.edges.size());
+    figure.edges.reserve(record.edges.size());
     for (size_t i = 0; i < record.edges.size(); ++i) {
         const EdgeRecord& e = record.edges[i];
-        GameObject* go = GameObject::Create("Edge" + std::to_string(i), container->transform());
+        GameObject* go = GameObject::Create("Edge" + std::to_string(i), edgeContainer);
         auto* line = go->AddComponent<Engine::LineRenderer>();
         line->textureMode = Engine::LineTextureMode::Tile;
         // Level coordinates, so the lines follow the level when it pulses or moves.
@@ -108,8 +96,8 @@ GameObject* LevelTemplate::Build(const LevelRecord& record, Transform* parent) {
         edge->totalLength = e.totalLength;
         edge->widthOfThisLine = e.widthOfThisLine;
         edge->lineRenderer = line;
-        edge->leftPoint = pointAt(e.leftPoint);
-        edge->rightPoint = pointAt(e.rightPoint);
+        edge->leftPoint = figure.PointAt(e.leftPoint);
+        edge->rightPoint = figure.PointAt(e.rightPoint);
         for (size_t j = 0; j < e.controlPoints.size(); ++j) {
             GameObject* c = GameObject::Create("SmoothPoint" + std::to_string(j), go->transform());
             c->transform()->SetLocalPosition(e.controlPoints[j]);
@@ -117,33 +105,54 @@ GameObject* LevelTemplate::Build(const LevelRecord& record, Transform* parent) {
             if (j == 0) edge->leftSmoothPoint = smooth;
             if (j + 1 == e.controlPoints.size()) edge->rightSmoothPoint = smooth;
         }
-        edges.push_back(edge);
-        level->listEdges.emplace_back(edge);
+        figure.edges.push_back(edge);
     }
-    auto edgeAt = [&](int index) -> Edge* {
-        return index >= 0 && index < static_cast<int>(edges.size()) ? edges[static_cast<size_t>(index)]
-                                                                    : nullptr;
-    };
     for (size_t i = 0; i < record.points.size(); ++i)
         for (int e : record.points[i].edges)
-            if (Edge* edge = edgeAt(e)) points[i]->edges.emplace_back(edge);
+            if (Edge* edge = figure.EdgeAt(e)) figure.points[i]->edges.emplace_back(edge);
 
-    if (record.buildGrey) {
+    if (record.buildGrey && greyContainer) {
         for (size_t i = 0; i < record.greyEdges.size(); ++i) {
             const GreyEdgeRecord& g = record.greyEdges[i];
-            Edge* edge = edgeAt(g.edge);
+            Edge* edge = figure.EdgeAt(g.edge);
             if (!edge) continue;
-            GameObject* go = GameObject::Create("GreyEdge" + std::to_string(i), greyContainer->transform());
+            GameObject* go = GameObject::Create("GreyEdge" + std::to_string(i), greyContainer);
             auto* line = go->AddComponent<Engine::LineRenderer>();
             line->useWorldSpace = false;
             line->sortingOrder = kOutlineOrder;
-            line->sharedMaterial = level->greyMaterial;
+            line->sharedMaterial = greyMaterial;
             auto* grey = go->AddComponent<GreyEdge>();
             grey->lineRenderer = line;
             grey->Draw(*edge, g.widthOfThisLine);
-            level->listGreyEdges.emplace_back(grey);
+            figure.greyEdges.push_back(grey);
         }
     }
+    return figure;
+}
+
+GameObject* LevelTemplate::Build(const LevelRecord& record, Transform* parent) {
+    GameObject* root = GameObject::Create(record.name.empty() ? "Level" : record.name, parent);
+    Transform* rootT = root->transform();
+    auto* level = root->AddComponent<Level>();
+    level->lineWidth = record.lineWidth;
+    level->levelAnchored = record.levelAnchored;
+    level->specialLevel = record.specialLevel;
+    level->buildGrey = record.buildGrey;
+    level->challenge = record.challenge;
+    level->greyMaterial = LevelMaterials::Get(record.greyMaterial);
+    level->dotMaterial = LevelMaterials::Get(record.dotMaterial);
+
+    GameObject* container = GameObject::Create("Container", rootT);
+    GameObject* pointHolder = GameObject::Create("Points", rootT);
+    GameObject* greyContainer = GameObject::Create("GreyLineContainer", rootT);
+    level->container = container->transform();
+    level->greyLineContainer = greyContainer->transform();
+
+    Figure figure = BuildFigure(record, pointHolder->transform(), container->transform(),
+                                greyContainer->transform(), level->greyMaterial);
+    for (Point* p : figure.points) level->listPoints.emplace_back(p);
+    for (Edge* e : figure.edges) level->listEdges.emplace_back(e);
+    for (GreyEdge* g : figure.greyEdges) level->listGreyEdges.emplace_back(g);
 
     if (record.baseImage) {
         Engine::SpriteRenderer* picture = MakePicture("BaseImage", *record.baseImage, rootT);
@@ -167,9 +176,9 @@ GameObject* LevelTemplate::Build(const LevelRecord& record, Transform* parent) {
     level->pencilSprite = penSprite;
     pen->SetActive(false);
 
-    level->hintStartPoint = pointAt(record.hintStartPoint);
-    for (int e : record.hintEdges) level->hintEdges.emplace_back(edgeAt(e));
-    for (int p : record.hintCheckPoints) level->hintCheckPoints.emplace_back(pointAt(p));
+    level->hintStartPoint = figure.PointAt(record.hintStartPoint);
+    for (int e : record.hintEdges) level->hintEdges.emplace_back(figure.EdgeAt(e));
+    for (int p : record.hintCheckPoints) level->hintCheckPoints.emplace_back(figure.PointAt(p));
     level->edgeCountLeft = record.edgeCountLeft;
     return root;
 }

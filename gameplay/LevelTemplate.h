@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,11 +8,16 @@
 
 namespace Engine {
 class GameObject;
+class Material;
 class Template;
 class Transform;
 }  // namespace Engine
 
 namespace Ostrel::Core {
+
+class Edge;
+class GreyEdge;
+class Point;
 
 // Builds a level's object tree from its record:
 //   <name>               Level
@@ -24,6 +30,20 @@ namespace Ostrel::Core {
 class LevelTemplate {
 public:
     static Engine::GameObject* Build(const LevelRecord& level, Engine::Transform* parent = nullptr);
+
+    // The figure alone (points, edges with their lines and control points, grey copies when the
+    // record asks for them) under the given holders, wired together as in a level. The tutorial
+    // and guide figures, which have roots of their own, are built with it too.
+    struct Figure {
+        std::vector<Point*> points;
+        std::vector<Edge*> edges;
+        std::vector<GreyEdge*> greyEdges;
+        Point* PointAt(int index) const;
+        Edge* EdgeAt(int index) const;
+    };
+    static Figure BuildFigure(const LevelRecord& level, Engine::Transform* pointHolder,
+                              Engine::Transform* edgeContainer, Engine::Transform* greyContainer,
+                              std::shared_ptr<Engine::Material> greyMaterial);
 };
 
 // Loads each level file (resource paths under assets/, e.g. "levels/Level001") and registers a
