@@ -41,11 +41,20 @@ public:
     template <typename... V>
     static std::string SignatureOf() {
         std::string s = "(";
-        ((s += (s.size() > 1 ? ", " : "") + FullTypeName<Vantix::Detail::PassedType<V>>()), ...);
+        ((s += (s.size() > 1 ? ", " : "") + NameOf<Vantix::Detail::PassedType<V>>()), ...);
         return s + ")";
     }
 
 private:
+    template <typename T>
+    static std::string NameOf() {
+        if constexpr (std::is_same_v<T, std::string>) {
+            return "string";
+        } else {
+            return FullTypeName<T>();
+        }
+    }
+
     template <typename... A>
     static GeneralEventListener Make(std::function<void(A...)> fn) {
         static_assert(sizeof...(A) >= 1 && sizeof...(A) <= 3,
