@@ -364,7 +364,7 @@ void World::Destroy(Object* obj, float delay) {
         }
         c->markedForDestroy_ = true;
     }
-    destroyQueue_.push_back(obj);
+    destroyQueue_.push_back({obj, obj->Token()});
 }
 
 void World::DestroyImmediate(Object* obj) {
@@ -478,8 +478,8 @@ void World::ProcessDestroys() {
     }
     // Hooks run here may queue more destruction; handle it in this same pass.
     for (size_t i = 0; i < destroyQueue_.size(); ++i) {
-        Object* obj = destroyQueue_[i];
-        if (!obj->IsAlive()) continue;
+        if (!destroyQueue_[i].token->load()) continue;
+        Object* obj = destroyQueue_[i].target;
         if (auto* go = dynamic_cast<GameObject*>(obj))
             TeardownObject(go);
         else if (auto* c = dynamic_cast<Component*>(obj))
