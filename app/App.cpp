@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/device/Application.h"
 #include "engine/device/Log.h"
 #include "engine/time/FrameLoop.h"
 #include "sdk/Registry.h"
+#include "sdk/core/AdOverlayView.h"
 
 namespace Ostrel::App {
 
@@ -16,7 +18,12 @@ int Run(const CommandLine& options) {
     services.dataDir = Engine::Application::PersistentDataPath();
     services.remoteConfigFile = options.remoteConfig;
     services.ads = Sdk::ParseAdsMode(options.ads).value_or(Sdk::AdsMode::Fill);
+    // In the window the player closes an ad; headless, nobody would.
+    services.autoCloseAds = options.headless;
     Sdk::Registry::Configure(services);
+    Engine::GameObject* overlay = Engine::GameObject::Create("Ad overlay");
+    overlay->AddComponent<Sdk::AdOverlayView>();
+    Engine::Object::DontDestroyOnLoad(overlay);
     if (!options.headless) {
         std::fprintf(stderr, "ostrel: the window is not available in this build yet; run with --headless\n");
         return 1;
