@@ -170,7 +170,9 @@ TEST_F(MaxManagerTest, RewardedShow_AnswersOnTheMainThreadOncePerShow) {
         EXPECT_FALSE(Facade().IsShowingRewared);
         auto logged = Sdk::Registry::LocalAnalyticsClient().journal().Entries("LogEvent");
         ASSERT_FALSE(logged.empty());
-        for (const auto& e : logged) EXPECT_TRUE(e.mainThread) << e.args[0];
+        for (const auto& e : logged) {
+            EXPECT_TRUE(e.mainThread) << e.args[0];
+        }
         EXPECT_EQ(Count(ProductEvents(), c.event), 1);
     }
 }

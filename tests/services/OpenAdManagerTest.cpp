@@ -59,7 +59,9 @@ TEST_F(OpenAdManagerTest, Foreground_ShowsOnlyWhenSwitchedOnPastCappingAndNothin
         EXPECT_EQ(Facade().IsShowingAOA, c.shown);
         EXPECT_EQ(log.Count("App open ad is not ready yet."), c.notReady ? 1 : 0);
         EXPECT_EQ(Kit().journal().Count("LoadAppOpen") - loads, c.notReady ? 1 : 0);
-        if (!c.switchOn) EXPECT_EQ(log.Lines().size(), 0u);
+        if (!c.switchOn) {
+            EXPECT_EQ(log.Lines().size(), 0u);
+        }
 
         Sdk::AdOverlay::Close();
         EXPECT_FALSE(Facade().IsShowingAOA);
