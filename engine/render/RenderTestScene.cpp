@@ -72,17 +72,17 @@ void RenderTestScene::Build() {
     dash->SetPositions(dashPoints, 4);
 
     GameObject* sparks = GameObject::Create("Sparks");
-    sparks->transform()->SetPosition({0, -4.3f, 0});
+    sparks->transform()->SetPosition({-1.2f, -4.5f, 0});
     auto* ps = sparks->AddComponent<ParticleSystem>();
     ps->useAutoRandomSeed = false;
     ps->randomSeed = 7;
     ps->startLifetime = {0.8f, 1.4f};
-    ps->startSpeed = {1.5f, 2.5f};
+    ps->startSpeed = {1.0f, 2.0f};
     ps->startSize = {0.06f, 0.12f};
     ps->startColor = {Color(1, 0.9f, 0.3f, 1), Color(1, 0.4f, 0.2f, 1)};
-    ps->gravityModifier = 0.3f;
+    ps->gravityModifier = 0.5f;
     ps->rateOverTime = 40;
-    ps->spreadAngle = 70;
+    ps->spreadAngle = 60;
     ps->bursts.push_back({0.0f, 30});
     ps->simulationSpace = ParticleSystemSimulationSpace::World;
 }

@@ -26,23 +26,33 @@ struct Window {
     DrawList list;
     bool vsync = false;
     bool minimised = false;
-    bool mouseDown = false;
-    std::map<SDL_FingerID, int> fingers;  // SDL finger -> pointer id
 };
 Window* g_window = nullptr;
 
+struct Pointers {
+    bool mouseDown = false;
+    std::map<SDL_FingerID, int> fingers;  // SDL finger -> pointer id
+};
+Pointers g_pointers;
+
 // Window coordinates to display pixels (y up); the drawable may be larger than the window on
-// high-density screens.
+// high-density screens. With no window, window and display are the same size.
+void WindowSize(int& ww, int& wh) {
+    ww = Display::width();
+    wh = Display::height();
+    if (g_window) SDL_GetWindowSize(g_window->window, &ww, &wh);
+}
+
 Vector2 ToScreen(float wx, float wy) {
     int ww = 1, wh = 1;
-    SDL_GetWindowSize(g_window->window, &ww, &wh);
+    WindowSize(ww, wh);
     float sx = static_cast<float>(Display::width()) / static_cast<float>(ww > 0 ? ww : 1);
     float sy = static_cast<float>(Display::height()) / static_cast<float>(wh > 0 ? wh : 1);
     return {(wx + 0.5f) * sx, Display::height() - (wy + 0.5f) * sy};
 }
 
 int FingerPointer(SDL_FingerID finger, bool allocate) {
-    auto& fingers = g_window->fingers;
+    auto& fingers = g_pointers.fingers;
     if (auto it = fingers.find(finger); it != fingers.end()) return it->second;
     if (!allocate) return -1;
     // Touch ids are reused once their finger lifts, lowest first, as phones number touches.
@@ -165,23 +175,22 @@ void SdlWindowBackend::HandleEvent(const void* raw) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (!g_window || e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            if ((e.type == SDL_MOUSEBUTTONDOWN) == g_window->mouseDown) break;
-            g_window->mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if ((e.type == SDL_MOUSEBUTTONDOWN) == g_pointers.mouseDown) break;
+            g_pointers.mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
             Input::QueuePointer(Input::kMousePointer, ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
-                                g_window->mouseDown ? PointerPhase::Down : PointerPhase::Up);
+                                g_pointers.mouseDown ? PointerPhase::Down : PointerPhase::Up);
             break;
         case SDL_MOUSEMOTION:
-            if (!g_window || e.motion.which == SDL_TOUCH_MOUSEID || !g_window->mouseDown) break;
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !g_pointers.mouseDown) break;
             Input::QueuePointer(Input::kMousePointer, ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
                                 PointerPhase::Move);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            if (!g_window) break;
             int ww = 1, wh = 1;
-            SDL_GetWindowSize(g_window->window, &ww, &wh);
+            WindowSize(ww, wh);
             Vector2 pos = ToScreen(e.tfinger.x * ww, e.tfinger.y * wh);
             int id = FingerPointer(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) break;
@@ -189,7 +198,7 @@ void SdlWindowBackend::HandleEvent(const void* raw) {
                                  : e.type == SDL_FINGERUP ? PointerPhase::Up
                                                           : PointerPhase::Move;
             Input::QueuePointer(id, pos, phase);
-            if (phase == PointerPhase::Up) g_window->fingers.erase(e.tfinger.fingerId);
+            if (phase == PointerPhase::Up) g_pointers.fingers.erase(e.tfinger.fingerId);
             break;
         }
         default: break;

@@ -14,8 +14,8 @@ public:
     // Runs until quit is asked for (closing the window asks), then closes the window.
     static int Run();
     static void Close();
-    // Turns one SDL event into input, focus, pause or quit. Public so the mapping can be tested
-    // with synthetic events.
+    // Turns one SDL event into input, focus, pause or quit. Works with no window open (the display
+    // size stands in for the window's), so the mapping can be tested with synthetic events.
     static void HandleEvent(const void* sdlEvent);
 };
 
