@@ -33,6 +33,12 @@ SDL_Rect ToSdl(const Rect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+bool Opaque(const DrawVertex* v, uint32_t count) {
+    for (uint32_t i = 0; i < count; ++i)
+        if (v[i].a != 255) return false;
+    return true;
+}
+
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out;
     if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
@@ -101,8 +107,12 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
                 if (!tex) continue;
                 SDL_SetTextureBlendMode(tex, item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
             } else {
-                SDL_SetRenderDrawBlendMode(renderer_, item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
-                                                                                        : SDL_BLENDMODE_BLEND);
+                // Blending costs the software renderer an intermediate surface per triangle, so
+                // opaque colour-only meshes are written straight.
+                SDL_BlendMode mode = item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+                if (mode == SDL_BLENDMODE_BLEND && Opaque(list.Vertices() + item.firstVertex, item.vertexCount))
+                    mode = SDL_BLENDMODE_NONE;
+                SDL_SetRenderDrawBlendMode(renderer_, mode);
             }
             SDL_Rect clip = item.clipped ? Intersect(viewport, ToSdl(item.clip)) : viewport;
             if (clip.w <= 0 || clip.h <= 0) continue;
