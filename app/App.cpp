@@ -16,7 +16,8 @@ namespace {
 // Until the game registers scenes of its own, the renderer's test scene is what a run shows.
 void LoadFirstScene() {
     if (Engine::SceneManager::SceneCountInBuildSettings() == 0)
-        Engine::SceneManager::RegisterScene(0, Engine::RenderTestScene::kName, &Engine::RenderTestScene::Build);
+        Engine::SceneManager::RegisterScene(0, Engine::RenderTestScene::kName,
+                                            &Engine::RenderTestScene::Build);
     Engine::SceneManager::LoadScene(0);
 }
 
@@ -26,8 +27,8 @@ int Run(const CommandLine& options) {
     const float delta = Engine::FrameLoop::DefaultDelta();
     LoadFirstScene();
     if (!options.screenshot.empty())
-        return Engine::HeadlessBackend::RunScreenshot(options.screenshot, options.screenshotAt, options.windowWidth,
-                                                      options.windowHeight, delta);
+        return Engine::HeadlessBackend::RunScreenshot(options.screenshot, options.screenshotAt,
+                                                      options.windowWidth, options.windowHeight, delta);
     if (options.headless) return Engine::HeadlessBackend::Run(options.frames, delta);
     std::string error;
     if (!Engine::SdlWindowBackend::Open(options.windowWidth, options.windowHeight, error)) {

@@ -20,7 +20,11 @@ void ApplicationEvents::SetPaused(bool paused) {
     World::Get().BroadcastApplicationPause(paused);
 }
 
-bool ApplicationEvents::focused() { return g_focused; }
-bool ApplicationEvents::paused() { return g_paused; }
+bool ApplicationEvents::focused() {
+    return g_focused;
+}
+bool ApplicationEvents::paused() {
+    return g_paused;
+}
 
 }  // namespace Engine

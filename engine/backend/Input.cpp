@@ -25,10 +25,14 @@ State& S() {
 
 const char* PhaseName(PointerPhase p) {
     switch (p) {
-        case PointerPhase::Down: return "down";
-        case PointerPhase::Move: return "move";
-        case PointerPhase::Up: return "up";
-        case PointerPhase::Cancel: return "cancel";
+        case PointerPhase::Down:
+            return "down";
+        case PointerPhase::Move:
+            return "move";
+        case PointerPhase::Up:
+            return "up";
+        case PointerPhase::Cancel:
+            return "cancel";
     }
     return "?";
 }
@@ -45,7 +49,8 @@ void Input::Install() {
 void Input::QueuePointer(int pointerId, Vector2 screenPosition, PointerPhase phase) {
     Install();
     if (pointerId < 0) {
-        Debug::LogWarning(Format("Input: pointer id {0} is not a pointer; {1} event dropped", pointerId, PhaseName(phase)));
+        Debug::LogWarning(
+            Format("Input: pointer id {0} is not a pointer; {1} event dropped", pointerId, PhaseName(phase)));
         return;
     }
     S().queued.push_back({pointerId, screenPosition, phase});
@@ -70,11 +75,14 @@ void Input::DeliverQueued() {
             continue;
         }
         if (e.phase != PointerPhase::Down && !isDown) {
-            Debug::LogWarning(Format("Input: pointer {0} {1} without a down; dropped", e.pointerId, PhaseName(e.phase)));
+            Debug::LogWarning(
+                Format("Input: pointer {0} {1} without a down; dropped", e.pointerId, PhaseName(e.phase)));
             continue;
         }
-        if (e.phase == PointerPhase::Down || e.phase == PointerPhase::Move) s.down[e.pointerId] = e.position;
-        else s.down.erase(e.pointerId);
+        if (e.phase == PointerPhase::Down || e.phase == PointerPhase::Move)
+            s.down[e.pointerId] = e.position;
+        else
+            s.down.erase(e.pointerId);
         s.frame.push_back(e);
         if (s.handler) {
             try {
@@ -86,14 +94,18 @@ void Input::DeliverQueued() {
     }
 }
 
-const std::vector<PointerEvent>& Input::PointerEvents() { return S().frame; }
+const std::vector<PointerEvent>& Input::PointerEvents() {
+    return S().frame;
+}
 
 bool Input::GetKeyDown(KeyCode key) {
     const auto& k = S().frameKeys;
     return std::find(k.begin(), k.end(), key) != k.end();
 }
 
-bool Input::IsPointerDown(int pointerId) { return S().down.count(pointerId) > 0; }
+bool Input::IsPointerDown(int pointerId) {
+    return S().down.count(pointerId) > 0;
+}
 
 std::optional<Vector2> Input::PointerPosition(int pointerId) {
     auto it = S().down.find(pointerId);
@@ -101,9 +113,13 @@ std::optional<Vector2> Input::PointerPosition(int pointerId) {
     return it->second;
 }
 
-int Input::PointersDown() { return static_cast<int>(S().down.size()); }
+int Input::PointersDown() {
+    return static_cast<int>(S().down.size());
+}
 
-void Input::SetPointerHandler(std::function<void(const PointerEvent&)> handler) { S().handler = std::move(handler); }
+void Input::SetPointerHandler(std::function<void(const PointerEvent&)> handler) {
+    S().handler = std::move(handler);
+}
 
 void Input::Reset() {
     State& s = S();

@@ -13,17 +13,23 @@ std::vector<Camera*>& Registry() {
 }
 uint64_t g_nextSequence = 0;
 
-float SafeSize(float size) { return size > 1e-4f ? size : 1e-4f; }
+float SafeSize(float size) {
+    return size > 1e-4f ? size : 1e-4f;
+}
 }  // namespace
 
-Camera::Camera() : sequence_(g_nextSequence++) { Registry().push_back(this); }
+Camera::Camera() : sequence_(g_nextSequence++) {
+    Registry().push_back(this);
+}
 
 Camera::~Camera() {
     auto& all = Registry();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-bool Camera::IsUsable() const { return IsAlive() && !IsMarkedForDestroy() && gameObject() && isActiveAndEnabled(); }
+bool Camera::IsUsable() const {
+    return IsAlive() && !IsMarkedForDestroy() && gameObject() && isActiveAndEnabled();
+}
 
 Rect Camera::PixelRect(int w, int h) const {
     float x0 = std::clamp(rect.x, 0.0f, 1.0f), y0 = std::clamp(rect.y, 0.0f, 1.0f);
@@ -82,11 +88,17 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
     return {pr.width > 0 ? (s.x - pr.x) / pr.width : 0, pr.height > 0 ? (s.y - pr.y) / pr.height : 0, s.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
-Camera* Camera::main() { return MainOf(nullptr); }
+Camera* Camera::main() {
+    return MainOf(nullptr);
+}
 
 Camera* Camera::MainOf(const Scene* scene) {
     Camera* best = nullptr;

@@ -28,8 +28,8 @@ public:
     float orthographicSize = 5.0f;
     Color backgroundColor = Color(0.19f, 0.30f, 0.47f, 1.0f);
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
-    Rect rect{0, 0, 1, 1};  // viewport, normalised
-    float depth = 0;        // cameras draw in rising depth
+    Rect rect{0, 0, 1, 1};               // viewport, normalised
+    float depth = 0;                     // cameras draw in rising depth
     uint32_t cullingMask = 0xffffffffu;  // bit per object layer
     float nearClipPlane = -1000.0f;
     float farClipPlane = 1000.0f;

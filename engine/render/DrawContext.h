@@ -14,8 +14,13 @@ class Renderer;
 // world to target pixels.
 class DrawContext {
 public:
-    DrawContext(DrawList& list, const Camera* camera, const Matrix4x4& worldToTarget, float pixelsPerUnit, Rect viewport)
-        : list(list), camera(camera), worldToTarget(worldToTarget), pixelsPerUnit(pixelsPerUnit), viewport(viewport) {}
+    DrawContext(DrawList& list, const Camera* camera, const Matrix4x4& worldToTarget, float pixelsPerUnit,
+                Rect viewport)
+        : list(list),
+          camera(camera),
+          worldToTarget(worldToTarget),
+          pixelsPerUnit(pixelsPerUnit),
+          viewport(viewport) {}
 
     DrawList& list;
     const Camera* camera;

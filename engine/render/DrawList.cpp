@@ -39,7 +39,8 @@ void DrawList::BeginPass(Rect viewport, bool clear, Color clearColor) {
 
 DrawItem& DrawList::BeginItem(SortKey key, Texture* texture, BlendMode blend) {
     EndItem();
-    if (passes_.empty()) BeginPass(Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)), false, {});
+    if (passes_.empty())
+        BeginPass(Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)), false, {});
     DrawItem item;
     item.key = key;
     item.texture = texture;

@@ -28,7 +28,9 @@ Scratch& S() {
 
 // Rasterisers only join triangles without cracks when a shared edge has bit-identical ends, so
 // every point on the rim of the line is made by this one function from the same inputs.
-inline P2 Rim(P2 p, P2 n, float h, float sign) { return {p.x + sign * n.x * h, p.y + sign * n.y * h}; }
+inline P2 Rim(P2 p, P2 n, float h, float sign) {
+    return {p.x + sign * n.x * h, p.y + sign * n.y * h};
+}
 
 struct Emitter {
     DrawList& list;
@@ -97,7 +99,8 @@ struct Emitter {
 
     // Fills the wedge at `c` from rim direction `from` to rim direction `to`, turning by `angle`.
     // Rim texture coordinates run across the line: 0 on the normal's side, 1 on the other.
-    void Fan(P2 c, P2 from, float fromSign, P2 to, float toSign, float angle, int steps, float h, Color32 col, float s) {
+    void Fan(P2 c, P2 from, float fromSign, P2 to, float toSign, float angle, int steps, float h, Color32 col,
+             float s) {
         float u = textured ? Local(UAt(s)) : 0;
         float v0 = fromSign > 0 ? 0.0f : 1.0f, v1 = toSign > 0 ? 0.0f : 1.0f;
         uint32_t centre = Vertex(c, col, u, 0.5f);
@@ -121,7 +124,8 @@ void LineRenderer::BuildDrawItems(DrawContext& context) {
     Color start = startColor * tint, end = endColor * tint;
     if (start.a <= 0 && end.a <= 0) return;
 
-    Matrix4x4 m = useWorldSpace ? context.worldToTarget : context.worldToTarget * Matrix4x4::LocalToWorld(transform());
+    Matrix4x4 m =
+        useWorldSpace ? context.worldToTarget : context.worldToTarget * Matrix4x4::LocalToWorld(transform());
     float ppu = context.pixelsPerUnit > 0 ? context.pixelsPerUnit : 1;
     Scratch& s = S();
     s.points.clear();

@@ -23,7 +23,8 @@ public:
         count_ = count;
     }
     void Reserve(int capacity) {
-        if (capacity > 0 && static_cast<size_t>(capacity) > positions_.size()) positions_.resize(static_cast<size_t>(capacity));
+        if (capacity > 0 && static_cast<size_t>(capacity) > positions_.size())
+            positions_.resize(static_cast<size_t>(capacity));
     }
     void SetPosition(int index, Vector3 p) {
         if (index >= 0 && index < count_) positions_[static_cast<size_t>(index)] = p;

@@ -57,9 +57,9 @@ public:
     ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
     float rateOverTime = 10.0f;
     std::vector<Burst> bursts;
-    float shapeRadius = 0;                // particles start within this distance of the centre
-    Vector3 direction{0, 1, 0};           // centre of the emission cone
-    float spreadAngle = 360.0f;           // degrees; 360 emits every way
+    float shapeRadius = 0;       // particles start within this distance of the centre
+    Vector3 direction{0, 1, 0};  // centre of the emission cone
+    float spreadAngle = 360.0f;  // degrees; 360 emits every way
     bool useAutoRandomSeed = true;
     uint32_t randomSeed = 0;
     bool useUnscaledTime = false;

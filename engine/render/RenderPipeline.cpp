@@ -44,8 +44,9 @@ void RenderPipeline::Build(DrawList& list, int w, int h) {
     for (Renderer* r : Renderer::All())
         if (r->IsAlive() && !r->IsMarkedForDestroy() && r->gameObject() && r->isActiveAndEnabled())
             g_visible.push_back(r);
-    std::sort(g_visible.begin(), g_visible.end(),
-              [](const Renderer* a, const Renderer* b) { return a->creationSequence() < b->creationSequence(); });
+    std::sort(g_visible.begin(), g_visible.end(), [](const Renderer* a, const Renderer* b) {
+        return a->creationSequence() < b->creationSequence();
+    });
 
     auto cameras = Camera::allCameras();
     if (cameras.empty()) list.BeginPass(full, true, Color::Black());
@@ -75,7 +76,8 @@ int RenderPipeline::AddSource(Source source) {
 }
 
 void RenderPipeline::RemoveSource(int token) {
-    g_sources.erase(std::remove_if(g_sources.begin(), g_sources.end(), [&](const SourceEntry& e) { return e.token == token; }),
+    g_sources.erase(std::remove_if(g_sources.begin(), g_sources.end(),
+                                   [&](const SourceEntry& e) { return e.token == token; }),
                     g_sources.end());
 }
 

@@ -9,7 +9,9 @@ std::vector<Renderer*>& Registry() {
 uint64_t g_nextSequence = 0;
 }  // namespace
 
-Renderer::Renderer() : sequence_(g_nextSequence++), slot_(Registry().size()) { Registry().push_back(this); }
+Renderer::Renderer() : sequence_(g_nextSequence++), slot_(Registry().size()) {
+    Registry().push_back(this);
+}
 
 Renderer::~Renderer() {
     auto& all = Registry();
@@ -19,6 +21,8 @@ Renderer::~Renderer() {
     all.pop_back();
 }
 
-const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+const std::vector<Renderer*>& Renderer::All() {
+    return Registry();
+}
 
 }  // namespace Engine

@@ -18,12 +18,15 @@ State& S() {
 }  // namespace
 
 void SortingLayer::SetLayers(std::vector<std::string> names) {
-    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    if (std::find(names.begin(), names.end(), "Default") == names.end())
+        names.insert(names.begin(), "Default");
     S().names = std::move(names);
     S().reported.clear();
 }
 
-const std::vector<std::string>& SortingLayer::Layers() { return S().names; }
+const std::vector<std::string>& SortingLayer::Layers() {
+    return S().names;
+}
 
 int SortingLayer::GetLayerValueFromName(std::string_view name) {
     const auto& names = S().names;

@@ -29,7 +29,8 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
     std::shared_ptr<Sprite> sprite;
     auto file = Resources::FindFile(path, {".svg", ".png"});
     if (!file) {
-        Debug::LogError(Format("Sprite: no .svg or .png for '{0}' under {1}", path, Resources::AssetsRoot().string()));
+        Debug::LogError(
+            Format("Sprite: no .svg or .png for '{0}' under {1}", path, Resources::AssetsRoot().string()));
     } else if (auto texture = Texture::LoadFile(file->string(), cache.decodeOnLoad)) {
         sprite = Create(std::move(texture));
         sprite->path = std::string(path);
@@ -40,11 +41,14 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
 }
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, float pixelsPerUnit, Vector2 pivot) {
-    Rect rect = texture ? Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())) : Rect();
+    Rect rect = texture
+                    ? Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()))
+                    : Rect();
     return Create(std::move(texture), rect, pivot, pixelsPerUnit);
 }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
+                                       float pixelsPerUnit) {
     auto s = std::make_shared<Sprite>();
     s->texture = std::move(texture);
     s->textureRect = rect;

@@ -15,9 +15,9 @@ namespace Engine {
 class Sprite {
 public:
     std::string name;
-    std::string path;      // resource path it was loaded from
-    float width = 0;       // pixels
-    float height = 0;      // pixels
+    std::string path;  // resource path it was loaded from
+    float width = 0;   // pixels
+    float height = 0;  // pixels
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
 

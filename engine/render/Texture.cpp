@@ -21,9 +21,10 @@ const uint8_t* Texture::Pixels() {
 }
 
 void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
-    if (width < 0 || height < 0 || (!rgba.empty() && rgba.size() != static_cast<size_t>(width) * height * 4)) {
-        Debug::LogError(Format("Texture: {0}x{1} pixels given {2} bytes; texture left unchanged", width, height,
-                               rgba.size()));
+    if (width < 0 || height < 0 ||
+        (!rgba.empty() && rgba.size() != static_cast<size_t>(width) * height * 4)) {
+        Debug::LogError(Format("Texture: {0}x{1} pixels given {2} bytes; texture left unchanged", width,
+                               height, rgba.size()));
         return;
     }
     width_ = width;

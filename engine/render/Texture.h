@@ -40,7 +40,8 @@ public:
     // Reads a PNG or SVG file. keepPixels false keeps the size only. Null and one log line on failure.
     static std::shared_ptr<Texture> LoadFile(const std::string& file, bool keepPixels);
     // A texture of one colour, for tests and untextured generated shapes.
-    static std::shared_ptr<Texture> Solid(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
+    static std::shared_ptr<Texture> Solid(int width, int height, uint8_t r, uint8_t g, uint8_t b,
+                                          uint8_t a = 255);
 
     // Backend-owned upload of this texture; the texture only carries it.
     std::shared_ptr<void> backendCache;

@@ -12,7 +12,8 @@ struct Vector4 {
 
     constexpr Vector4() = default;
     constexpr Vector4(float x_, float y_, float z_ = 0, float w_ = 0) : x(x_), y(y_), z(z_), w(w_) {}
-    constexpr Vector4(Vector3 v, float w_ = 0) : x(v.x), y(v.y), z(v.z), w(w_) {}  // NOLINT: implicit, as in the game
+    constexpr Vector4(Vector3 v, float w_ = 0)
+        : x(v.x), y(v.y), z(v.z), w(w_) {}  // NOLINT: implicit, as in the game
     constexpr explicit operator Vector3() const { return {x, y, z}; }
     constexpr explicit operator Vector2() const { return {x, y}; }
 
@@ -30,9 +31,13 @@ struct Vector4 {
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }
     static float Dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     static Vector4 LerpUnclamped(Vector4 a, Vector4 b, float t) { return a + (b - a) * t; }
-    static Vector4 Lerp(Vector4 a, Vector4 b, float t) { return LerpUnclamped(a, b, t < 0 ? 0 : (t > 1 ? 1 : t)); }
+    static Vector4 Lerp(Vector4 a, Vector4 b, float t) {
+        return LerpUnclamped(a, b, t < 0 ? 0 : (t > 1 ? 1 : t));
+    }
 };
 
-inline constexpr Vector4 operator*(float s, Vector4 v) { return v * s; }
+inline constexpr Vector4 operator*(float s, Vector4 v) {
+    return v * s;
+}
 
 }  // namespace Engine

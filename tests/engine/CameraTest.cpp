@@ -38,8 +38,12 @@ struct SizeCase {
 
 TEST_F(CameraTest, ScreenAndWorld_RoundTripAtEveryWindowSize) {
     const SizeCase cases[] = {
-        {540, 960, {0, 0, 1, 1}},   {1080, 1920, {0, 0, 1, 1}},  {960, 540, {0, 0, 1, 1}},
-        {777, 1234, {0, 0, 1, 1}},  {540, 960, {0.25f, 0.1f, 0.5f, 0.8f}}, {64, 64, {0, 0, 1, 1}},
+        {540, 960, {0, 0, 1, 1}},
+        {1080, 1920, {0, 0, 1, 1}},
+        {960, 540, {0, 0, 1, 1}},
+        {777, 1234, {0, 0, 1, 1}},
+        {540, 960, {0.25f, 0.1f, 0.5f, 0.8f}},
+        {64, 64, {0, 0, 1, 1}},
     };
     Camera* cam = MakeCamera("Cam");
     cam->orthographicSize = 5.8f;
@@ -52,17 +56,21 @@ TEST_F(CameraTest, ScreenAndWorld_RoundTripAtEveryWindowSize) {
         float ppu = pr.height / (2 * cam->orthographicSize);
 
         // The viewport's centre shows the camera's position; its top edge is size units above.
-        ExpectNear(cam->ScreenToWorldPoint({pr.x + pr.width / 2, pr.y + pr.height / 2, 10}), {1.5f, -2, 0}, 1e-3f);
-        ExpectNear(cam->ScreenToWorldPoint({pr.x + pr.width / 2, pr.y + pr.height, 10}), {1.5f, 3.8f, 0}, 1e-3f);
-        ExpectNear(cam->WorldToScreenPoint({2.5f, -2, 0}), {pr.x + pr.width / 2 + ppu, pr.y + pr.height / 2, 10}, 1e-2f);
+        ExpectNear(cam->ScreenToWorldPoint({pr.x + pr.width / 2, pr.y + pr.height / 2, 10}), {1.5f, -2, 0},
+                   1e-3f);
+        ExpectNear(cam->ScreenToWorldPoint({pr.x + pr.width / 2, pr.y + pr.height, 10}), {1.5f, 3.8f, 0},
+                   1e-3f);
+        ExpectNear(cam->WorldToScreenPoint({2.5f, -2, 0}),
+                   {pr.x + pr.width / 2 + ppu, pr.y + pr.height / 2, 10}, 1e-2f);
 
         for (Vector3 w : {Vector3{0, 0, 0}, Vector3{-3.3f, 4.1f, 0}, Vector3{7, -9, 2}}) {
             Vector3 s = cam->WorldToScreenPoint(w);
             ExpectNear(cam->ScreenToWorldPoint(s), w, 1e-3f);
             ExpectNear(cam->ViewportToWorldPoint(cam->WorldToViewportPoint(w)), w, 1e-3f);
         }
-        for (Vector3 s : {Vector3{0, 0, 10}, Vector3{static_cast<float>(c.width), static_cast<float>(c.height), 10},
-                          Vector3{12.5f, 33.25f, 10}})
+        for (Vector3 s :
+             {Vector3{0, 0, 10}, Vector3{static_cast<float>(c.width), static_cast<float>(c.height), 10},
+              Vector3{12.5f, 33.25f, 10}})
             ExpectNear(cam->WorldToScreenPoint(cam->ScreenToWorldPoint(s)), s, 1e-2f);
     }
 }

@@ -113,7 +113,8 @@ TEST_F(DrawListTest, Sources_DrawInEachCameraPassAndInTheOverlayAfterThem) {
         sawCamera.push_back(ctx.camera != nullptr);
         ctx.list.BeginItem(ctx.Key(0, 0, 0), nullptr);
         Color32 c = Color::Blue();
-        uint32_t a = ctx.list.AddVertex(10, 10, c), b = ctx.list.AddVertex(60, 10, c), d = ctx.list.AddVertex(10, 60, c);
+        uint32_t a = ctx.list.AddVertex(10, 10, c), b = ctx.list.AddVertex(60, 10, c),
+                 d = ctx.list.AddVertex(10, 60, c);
         ctx.list.AddTriangle(a, b, d);
     }));
     sources.push_back(RenderPipeline::AddSource([](DrawContext&) { throw std::runtime_error("boom"); }));
@@ -172,7 +173,8 @@ TEST_F(DrawListTest, Line_ThickPolylineIsSolidAcrossJoinsAndCaps) {
                 Vector3 a = points[k], b = points[k + 1];
                 Vector3 d = (b - a).Normalized();
                 Vector3 p = Vector3::LerpUnclamped(a, b, t) + Vector3{-d.y, d.x, 0} * across;
-                int x = static_cast<int>(std::floor(270 + p.x * 100)), y = static_cast<int>(std::floor(480 - p.y * 100));
+                int x = static_cast<int>(std::floor(270 + p.x * 100)),
+                    y = static_cast<int>(std::floor(480 - p.y * 100));
                 if (off.GetPixel(x, y) != Color32(255, 0, 0)) ++misses;
             }
     EXPECT_EQ(misses, 0);
@@ -180,7 +182,8 @@ TEST_F(DrawListTest, Line_ThickPolylineIsSolidAcrossJoinsAndCaps) {
     Vector3 a = points[0], d = (points[1] - points[0]).Normalized();
     auto at = [&](float back) {
         Vector3 p = a - d * back;
-        return off.GetPixel(static_cast<int>(std::floor(270 + p.x * 100)), static_cast<int>(std::floor(480 - p.y * 100)));
+        return off.GetPixel(static_cast<int>(std::floor(270 + p.x * 100)),
+                            static_cast<int>(std::floor(480 - p.y * 100)));
     };
     EXPECT_EQ(at(0.12f), Color32(255, 0, 0));
     EXPECT_EQ(at(0.18f), Color32(0, 0, 0));

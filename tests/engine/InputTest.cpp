@@ -88,7 +88,9 @@ TEST_F(InputTest, BackKey_IsDownForExactlyOneFrame) {
     EXPECT_EQ(rec->back, (std::vector<bool>{true, false}));
 }
 
-void Send(SDL_Event e) { SdlWindowBackend::HandleEvent(&e); }
+void Send(SDL_Event e) {
+    SdlWindowBackend::HandleEvent(&e);
+}
 
 SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
     SDL_Event e{};

@@ -2,10 +2,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/headless/OffscreenRenderer.h"
@@ -28,16 +28,19 @@ struct Pixel {
     int x, y;
 };
 Pixel ToPixel(float wx, float wy) {
-    return {static_cast<int>(std::floor(kWidth / 2.0f + wx * kPpu)), static_cast<int>(std::floor(kHeight / 2.0f - wy * kPpu))};
+    return {static_cast<int>(std::floor(kWidth / 2.0f + wx * kPpu)),
+            static_cast<int>(std::floor(kHeight / 2.0f - wy * kPpu))};
 }
 
 bool Near(Color32 got, Engine::Color want, int tolerance = 3) {
     Color32 w = want;
-    return std::abs(got.r - w.r) <= tolerance && std::abs(got.g - w.g) <= tolerance && std::abs(got.b - w.b) <= tolerance;
+    return std::abs(got.r - w.r) <= tolerance && std::abs(got.g - w.g) <= tolerance &&
+           std::abs(got.b - w.b) <= tolerance;
 }
 
 std::string Describe(Color32 c) {
-    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a);
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+           std::to_string(c.a);
 }
 
 class RenderScreenshot : public Testing::WorldFixture {
@@ -56,11 +59,13 @@ TEST_F(RenderScreenshot, Offscreen_PixelsLandWhereTheMathsSays) {
     off.RenderWorld();
 
     Pixel red = ToPixel(RenderTestScene::kRedSpritePosition.x, RenderTestScene::kRedSpritePosition.y);
-    EXPECT_TRUE(Near(off.GetPixel(red.x, red.y), Engine::Color::Red())) << Describe(off.GetPixel(red.x, red.y));
+    EXPECT_TRUE(Near(off.GetPixel(red.x, red.y), Engine::Color::Red()))
+        << Describe(off.GetPixel(red.x, red.y));
 
     // The wave's middle sample sits at x = 0, one and a half periods in: the bottom of a trough.
     Pixel mid = ToPixel(0, RenderTestScene::kWaveY - 0.6f);
-    EXPECT_TRUE(Near(off.GetPixel(mid.x, mid.y), RenderTestScene::kWaveColor)) << Describe(off.GetPixel(mid.x, mid.y));
+    EXPECT_TRUE(Near(off.GetPixel(mid.x, mid.y), RenderTestScene::kWaveColor))
+        << Describe(off.GetPixel(mid.x, mid.y));
     int halfWidthPx = static_cast<int>(RenderTestScene::kWaveWidth * kPpu / 2);
     EXPECT_TRUE(Near(off.GetPixel(mid.x, mid.y + halfWidthPx + 3), RenderTestScene::kBackground));
 
@@ -86,7 +91,8 @@ TEST(RenderScreenshotFile, ScreenshotRun_WritesThePngOfTheFrameAtTheTimeAsked) {
     Engine::World::Reset();
     Engine::SceneManager::RegisterScene(0, RenderTestScene::kName, &RenderTestScene::Build);
     Engine::SceneManager::LoadScene(0);
-    auto file = std::filesystem::temp_directory_path() / ("ostrel-shot-" + std::to_string(::getpid()) + ".png");
+    auto file =
+        std::filesystem::temp_directory_path() / ("ostrel-shot-" + std::to_string(::getpid()) + ".png");
     ASSERT_EQ(Engine::HeadlessBackend::RunScreenshot(file.string(), 0.25f, 270, 480, 1.0f / 90), 0);
     EXPECT_GE(Engine::Time::UnscaledTime(), 0.25f - 1e-4f);
     EXPECT_LT(Engine::Time::UnscaledTime(), 0.25f + 1.0f / 90);

@@ -2,9 +2,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/backend/headless/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
@@ -32,7 +32,8 @@ protected:
         IMG_SavePNG(s, (root / "sprites" / "ui" / "Bar.png").string().c_str());
         SDL_FreeSurface(s);
         std::ofstream(root / "sprites" / "ring.svg")
-            << "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='48'><rect width='64' height='48' fill='#00ff00'/></svg>";
+            << "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='48'><rect width='64' height='48' "
+               "fill='#00ff00'/></svg>";
         std::ofstream(root / "sprites" / "broken.png") << "not a png at all";
         Resources::SetAssetsRoot(root);
         Sprite::ClearCache();

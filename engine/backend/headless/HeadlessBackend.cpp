@@ -24,7 +24,8 @@ int HeadlessBackend::Run(int frames, float delta) {
     return 0;
 }
 
-int HeadlessBackend::RunScreenshot(const std::string& file, float atSeconds, int width, int height, float delta) {
+int HeadlessBackend::RunScreenshot(const std::string& file, float atSeconds, int width, int height,
+                                   float delta) {
     MainThread::BindToCurrentThread();
     Input::Install();
     OffscreenRenderer offscreen(width, height);
@@ -38,13 +39,21 @@ int HeadlessBackend::RunScreenshot(const std::string& file, float atSeconds, int
     });
     while (!done && !g_quit.load()) FrameLoop::Step(delta);
     FrameLoop::SetHook(FrameStage::Render, nullptr);
-    if (saved) Debug::Log(Format("Screenshot written to {0} at {1} s", file, Time::UnscaledTime()));
-    else if (!done) Debug::LogError(Format("Screenshot not taken: the game quit before {0} s", atSeconds));
+    if (saved)
+        Debug::Log(Format("Screenshot written to {0} at {1} s", file, Time::UnscaledTime()));
+    else if (!done)
+        Debug::LogError(Format("Screenshot not taken: the game quit before {0} s", atSeconds));
     return saved ? 0 : 1;
 }
 
-void HeadlessBackend::RequestQuit() { g_quit = true; }
-bool HeadlessBackend::QuitRequested() { return g_quit.load(); }
-void HeadlessBackend::ClearQuit() { g_quit = false; }
+void HeadlessBackend::RequestQuit() {
+    g_quit = true;
+}
+bool HeadlessBackend::QuitRequested() {
+    return g_quit.load();
+}
+void HeadlessBackend::ClearQuit() {
+    g_quit = false;
+}
 
 }  // namespace Engine

@@ -15,7 +15,8 @@ OffscreenRenderer::OffscreenRenderer(int width, int height)
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
-        Debug::LogError(Format("Render: cannot make a {0}x{1} offscreen renderer: {2}", width_, height_, SDL_GetError()));
+        Debug::LogError(
+            Format("Render: cannot make a {0}x{1} offscreen renderer: {2}", width_, height_, SDL_GetError()));
         return;
     }
     drawer_ = std::make_unique<SdlDrawListRenderer>(renderer_);
@@ -41,7 +42,8 @@ void OffscreenRenderer::Draw(const DrawList& list) {
 
 Color32 OffscreenRenderer::GetPixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
+    const auto* row =
+        static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
     const uint8_t* p = row + static_cast<size_t>(x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }

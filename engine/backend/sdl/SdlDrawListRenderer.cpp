@@ -46,7 +46,8 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 }
 }  // namespace
 
-SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer) : renderer_(renderer), alive_(std::make_shared<int>(0)) {}
+SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), alive_(std::make_shared<int>(0)) {}
 
 SdlDrawListRenderer::~SdlDrawListRenderer() = default;
 
@@ -65,17 +66,18 @@ SDL_Texture* SdlDrawListRenderer::Upload(Texture& texture) {
             return up->texture;
         }
     }
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
-                                       texture.height());
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       texture.width(), texture.height());
     if (!t) {
-        Debug::LogError(Format("Render: cannot upload texture '{0}' ({1}x{2}): {3}", texture.path(), texture.width(),
-                               texture.height(), SDL_GetError()));
+        Debug::LogError(Format("Render: cannot upload texture '{0}' ({1}x{2}): {3}", texture.path(),
+                               texture.width(), texture.height(), SDL_GetError()));
         texture.backendCache.reset();
         return nullptr;
     }
     SDL_UpdateTexture(t, nullptr, pixels, texture.width() * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(
+        t, texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     auto fresh = std::make_shared<struct Upload>();
     fresh->texture = t;
     fresh->owner = alive_;
@@ -105,20 +107,24 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
             if (item.texture) {
                 tex = Upload(*item.texture);
                 if (!tex) continue;
-                SDL_SetTextureBlendMode(tex, item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+                SDL_SetTextureBlendMode(
+                    tex, item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
             } else {
                 // Blending costs the software renderer an intermediate surface per triangle, so
                 // opaque colour-only meshes are written straight.
-                SDL_BlendMode mode = item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-                if (mode == SDL_BLENDMODE_BLEND && Opaque(list.Vertices() + item.firstVertex, item.vertexCount))
+                SDL_BlendMode mode =
+                    item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+                if (mode == SDL_BLENDMODE_BLEND &&
+                    Opaque(list.Vertices() + item.firstVertex, item.vertexCount))
                     mode = SDL_BLENDMODE_NONE;
                 SDL_SetRenderDrawBlendMode(renderer_, mode);
             }
             SDL_Rect clip = item.clipped ? Intersect(viewport, ToSdl(item.clip)) : viewport;
             if (clip.w <= 0 || clip.h <= 0) continue;
             SDL_RenderSetClipRect(renderer_, &clip);
-            SDL_RenderGeometry(renderer_, tex, vertices + item.firstVertex, static_cast<int>(item.vertexCount),
-                               indices + item.firstIndex, static_cast<int>(item.indexCount));
+            SDL_RenderGeometry(renderer_, tex, vertices + item.firstVertex,
+                               static_cast<int>(item.vertexCount), indices + item.firstIndex,
+                               static_cast<int>(item.indexCount));
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -97,7 +97,8 @@ bool SdlWindowBackend::Open(int width, int height, std::string& error) {
         return false;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!explicitDriver && driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+    if (!explicitDriver && driver &&
+        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
         error = "no window system found";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
@@ -116,7 +117,8 @@ bool SdlWindowBackend::Open(int width, int height, std::string& error) {
     if (w->renderer) {
         w->vsync = true;
     } else {
-        Debug::LogWarning(Format("Window: no accelerated renderer ({0}); drawing in software", SDL_GetError()));
+        Debug::LogWarning(
+            Format("Window: no accelerated renderer ({0}); drawing in software", SDL_GetError()));
         w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!w->renderer) {
@@ -128,7 +130,8 @@ bool SdlWindowBackend::Open(int width, int height, std::string& error) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(w->renderer, &info) == 0) {
         w->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-        Debug::Log(Format("Window: {0}x{1}, renderer {2}{3}", width, height, info.name, w->vsync ? ", vsync" : ""));
+        Debug::Log(
+            Format("Window: {0}x{1}, renderer {2}{3}", width, height, info.name, w->vsync ? ", vsync" : ""));
     }
     w->drawer = std::make_unique<SdlDrawListRenderer>(w->renderer);
     g_window = w.release();
@@ -151,12 +154,20 @@ void SdlWindowBackend::Close() {
 void SdlWindowBackend::HandleEvent(const void* raw) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
     switch (e.type) {
-        case SDL_QUIT: HeadlessBackend::RequestQuit(); break;
+        case SDL_QUIT:
+            HeadlessBackend::RequestQuit();
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: HeadlessBackend::RequestQuit(); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: ApplicationEvents::SetFocused(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: ApplicationEvents::SetFocused(false); break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    HeadlessBackend::RequestQuit();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    ApplicationEvents::SetFocused(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    ApplicationEvents::SetFocused(false);
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     if (g_window) g_window->minimised = true;
                     ApplicationEvents::SetPaused(true);
@@ -167,7 +178,8 @@ void SdlWindowBackend::HandleEvent(const void* raw) {
                     if (g_window) g_window->minimised = false;
                     ApplicationEvents::SetPaused(false);
                     break;
-                default: break;
+                default:
+                    break;
             }
             break;
         case SDL_KEYDOWN:
@@ -178,12 +190,14 @@ void SdlWindowBackend::HandleEvent(const void* raw) {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             if ((e.type == SDL_MOUSEBUTTONDOWN) == g_pointers.mouseDown) break;
             g_pointers.mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
-            Input::QueuePointer(Input::kMousePointer, ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+            Input::QueuePointer(Input::kMousePointer,
+                                ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
                                 g_pointers.mouseDown ? PointerPhase::Down : PointerPhase::Up);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !g_pointers.mouseDown) break;
-            Input::QueuePointer(Input::kMousePointer, ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
+            Input::QueuePointer(Input::kMousePointer,
+                                ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
                                 PointerPhase::Move);
             break;
         case SDL_FINGERDOWN:
@@ -201,7 +215,8 @@ void SdlWindowBackend::HandleEvent(const void* raw) {
             if (phase == PointerPhase::Up) g_pointers.fingers.erase(e.tfinger.fingerId);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
