@@ -6,6 +6,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlWindowBackend.h"
 #include "engine/core/SceneManager.h"
+#include "engine/device/Application.h"
 #include "engine/device/Log.h"
 #include "engine/render/RenderTestScene.h"
 #include "engine/time/FrameLoop.h"
@@ -24,18 +25,20 @@ void LoadFirstScene() {
 }  // namespace
 
 int Run(const CommandLine& options) {
-    const float delta = Engine::FrameLoop::DefaultDelta();
-    LoadFirstScene();
-    if (!options.screenshot.empty())
-        return Engine::HeadlessBackend::RunScreenshot(options.screenshot, options.screenshotAt,
-                                                      options.windowWidth, options.windowHeight, delta);
-    if (options.headless) return Engine::HeadlessBackend::Run(options.frames, delta);
+    const bool window = options.screenshot.empty() && !options.headless;
     std::string error;
-    if (!Engine::SdlWindowBackend::Open(options.windowWidth, options.windowHeight, error)) {
+    if (window && !Engine::SdlWindowBackend::Open(options.windowWidth, options.windowHeight, error)) {
         std::fprintf(stderr, "ostrel: no display available (%s); run with --headless\n", error.c_str());
         return 1;
     }
-    return Engine::SdlWindowBackend::Run();
+    Engine::Application::Configure({options.dataDir, options.network});
+    const float delta = Engine::FrameLoop::DefaultDelta();
+    LoadFirstScene();
+    if (window) return Engine::SdlWindowBackend::Run();
+    if (!options.screenshot.empty())
+        return Engine::HeadlessBackend::RunScreenshot(options.screenshot, options.screenshotAt,
+                                                      options.windowWidth, options.windowHeight, delta);
+    return Engine::HeadlessBackend::Run(options.frames, delta);
 }
 
 }  // namespace Ostrel::App

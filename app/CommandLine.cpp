@@ -38,9 +38,12 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
             c.errors.push_back(std::string(flag) + " needs a value");
             return std::nullopt;
         };
-        if (a == "--help" || a == "-h") c.help = true;
-        else if (a == "--version") c.version = true;
-        else if (a == "--headless") c.headless = true;
+        if (a == "--help" || a == "-h")
+            c.help = true;
+        else if (a == "--version")
+            c.version = true;
+        else if (a == "--headless")
+            c.headless = true;
         else if (a == "--frames") {
             if (auto v = next(a); v && (!ParseInt(*v, c.frames) || c.frames < 0))
                 c.errors.push_back("--frames takes a whole number of frames");
@@ -101,6 +104,8 @@ std::string CommandLine::HelpText() {
            "  --version              show the version and exit\n";
 }
 
-std::string CommandLine::VersionText() { return std::string("ostrel ") + OSTREL_VERSION + "\n"; }
+std::string CommandLine::VersionText() {
+    return std::string("ostrel ") + OSTREL_VERSION + "\n";
+}
 
 }  // namespace Ostrel::App

@@ -11,11 +11,11 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool headless = false;
-    int frames = -1;              // headless: stop after this many frames
-    std::string dataDir;          // overrides OSTREL_DATA_DIR and $XDG_DATA_HOME/ostrel
-    std::string screenshot;       // write one frame to this PNG
-    float screenshotAt = 0.0f;    // game seconds
-    int autoplay = 0;             // levels to play by their solutions
+    int frames = -1;            // headless: stop after this many frames
+    std::string dataDir;        // overrides OSTREL_DATA_DIR and $XDG_DATA_HOME/ostrel
+    std::string screenshot;     // write one frame to this PNG
+    float screenshotAt = 0.0f;  // game seconds
+    int autoplay = 0;           // levels to play by their solutions
     int windowWidth = 540, windowHeight = 960;
     std::string network = "auto";  // auto | online | offline
     std::string ads = "fill";      // fill | nofill | slow

@@ -15,7 +15,6 @@ struct State {
     std::vector<PointerEvent> frame;
     std::vector<KeyCode> frameKeys;
     std::map<int, Vector2> down;
-    std::function<void(const PointerEvent&)> handler;
     bool installed = false;
 };
 State& S() {
@@ -31,8 +30,6 @@ const char* PhaseName(PointerPhase p) {
             return "move";
         case PointerPhase::Up:
             return "up";
-        case PointerPhase::Cancel:
-            return "cancel";
     }
     return "?";
 }
@@ -84,13 +81,7 @@ void Input::DeliverQueued() {
         else
             s.down.erase(e.pointerId);
         s.frame.push_back(e);
-        if (s.handler) {
-            try {
-                s.handler(e);
-            } catch (const std::exception& ex) {
-                Debug::LogError(Format("Input: pointer handler failed: {0}", ex.what()));
-            }
-        }
+        EventSystem::ProcessPointer(e.pointerId, e.phase, e.position);
     }
 }
 
@@ -115,10 +106,6 @@ std::optional<Vector2> Input::PointerPosition(int pointerId) {
 
 int Input::PointersDown() {
     return static_cast<int>(S().down.size());
-}
-
-void Input::SetPointerHandler(std::function<void(const PointerEvent&)> handler) {
-    S().handler = std::move(handler);
 }
 
 void Input::Reset() {

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "engine/render/Vector2.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Engine {
 
-enum class PointerPhase { Down, Move, Up, Cancel };
 enum class KeyCode { Escape };
 
 // One pointer event. The mouse is pointer 0 and touches count from 1 (-1 is never used: the game
@@ -21,8 +20,8 @@ struct PointerEvent {
 };
 
 // The input queue. Backends (and tests, headless) queue events at any time; the frame's input
-// stage delivers them in order: to the pointer handler (the UI event system), then to this
-// frame's lists and pointer state that game code polls until the next input stage.
+// stage delivers them in order to the UI event system and to this frame's lists and pointer
+// state, which game code polls until the next input stage.
 class Input {
 public:
     static constexpr int kMousePointer = 0;
@@ -38,10 +37,6 @@ public:
     static bool IsPointerDown(int pointerId);
     static std::optional<Vector2> PointerPosition(int pointerId);
     static int PointersDown();
-
-    // Called for each event at the input stage, before anything else sees the frame. One handler;
-    // setting it again replaces it, an empty function removes it.
-    static void SetPointerHandler(std::function<void(const PointerEvent&)> handler);
 
     // Plugs the input stage into the frame loop (queueing does it too). Idempotent.
     static void Install();

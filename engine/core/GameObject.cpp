@@ -10,7 +10,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return CreateInternal(std::move(name), parent, std::make_unique<Transform>());
 }
 
-GameObject* GameObject::CreateInternal(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+GameObject* GameObject::CreateInternal(std::string name, Transform* parent,
+                                       std::unique_ptr<Transform> transform) {
     return World::Get().NewObject(std::move(name), parent, std::move(transform));
 }
 
@@ -62,7 +63,9 @@ void GameObject::SetActive(bool active) {
     HierarchyActiveChanged(was);
 }
 
-void GameObject::HierarchyActiveChanged(bool wasActive) { World::Get().HierarchyActivation(this, wasActive); }
+void GameObject::HierarchyActiveChanged(bool wasActive) {
+    World::Get().HierarchyActivation(this, wasActive);
+}
 
 void GameObject::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
@@ -71,8 +74,12 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
-std::string Component::GetName() const { return gameObject_ ? gameObject_->name : std::string(); }
+std::string Component::GetName() const {
+    return gameObject_ ? gameObject_->name : std::string();
+}
 
 }  // namespace Engine

@@ -97,7 +97,8 @@ private:
     friend class Transform;
     friend class Resources;
     GameObject() = default;
-    static GameObject* CreateInternal(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
+    static GameObject* CreateInternal(std::string name, Transform* parent,
+                                      std::unique_ptr<Transform> transform);
     Component* AddComponentInternal(std::unique_ptr<Component> component);
     Transform* ReplaceTransform(std::unique_ptr<Transform> replacement);
     void HierarchyActiveChanged(bool wasActive);
@@ -107,7 +108,8 @@ private:
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsMarkedForDestroy()) out.push_back(t);
-        for (Transform* c : transform_->Children()) c->gameObject()->CollectInChildren<T>(out, includeInactive);
+        for (Transform* c : transform_->Children())
+            c->gameObject()->CollectInChildren<T>(out, includeInactive);
     }
 
     std::vector<std::unique_ptr<Component>> components_;

@@ -23,7 +23,8 @@ TemplateRegistry& Registry() {
 
 std::filesystem::path& Root() {
     static std::filesystem::path root = [] {
-        if (const char* env = std::getenv("OSTREL_ASSETS_DIR"); env && *env) return std::filesystem::path(env);
+        if (const char* env = std::getenv("OSTREL_ASSETS_DIR"); env && *env)
+            return std::filesystem::path(env);
         return std::filesystem::path(OSTREL_DEFAULT_ASSETS_DIR);
     }();
     return root;
@@ -68,13 +69,19 @@ const Template* Resources::LoadTemplate(std::string_view path) {
     return t;
 }
 
-void Resources::UnregisterAllTemplates() { Registry().byPath.clear(); }
+void Resources::UnregisterAllTemplates() {
+    Registry().byPath.clear();
+}
 
-std::filesystem::path Resources::AssetsRoot() { return Root(); }
-void Resources::SetAssetsRoot(std::filesystem::path root) { Root() = std::move(root); }
+std::filesystem::path Resources::AssetsRoot() {
+    return Root();
+}
+void Resources::SetAssetsRoot(std::filesystem::path root) {
+    Root() = std::move(root);
+}
 
 std::optional<std::filesystem::path> Resources::FindFile(std::string_view path,
-                                                          std::initializer_list<std::string_view> extensions) {
+                                                         std::initializer_list<std::string_view> extensions) {
     namespace fs = std::filesystem;
     fs::path cur = Root();
     std::string p(path);
@@ -92,11 +99,17 @@ std::optional<std::filesystem::path> Resources::FindFile(std::string_view path,
         for (auto& entry : fs::directory_iterator(cur, ec)) {
             std::string name = Lower(entry.path().filename().string());
             if (!last) {
-                if (name == want && entry.is_directory(ec)) { found = entry.path(); break; }
+                if (name == want && entry.is_directory(ec)) {
+                    found = entry.path();
+                    break;
+                }
                 continue;
             }
             for (std::string_view ext : extensions) {
-                if (name == want + Lower(ext) && entry.is_regular_file(ec)) { found = entry.path(); break; }
+                if (name == want + Lower(ext) && entry.is_regular_file(ec)) {
+                    found = entry.path();
+                    break;
+                }
             }
             if (found) break;
         }

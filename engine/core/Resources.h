@@ -34,7 +34,8 @@ public:
 // Instantiates a template into the scene whose hook is running (else the active scene), under
 // `parent` when given. Creation hooks run after the builder and the placement, as the engine does.
 GameObject* Instantiate(const Template* original, Transform* parent = nullptr);
-GameObject* Instantiate(const Template* original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const Template* original, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr);
 // Copies an object made from a template by building that template again.
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
 
@@ -51,7 +52,7 @@ public:
     static void SetAssetsRoot(std::filesystem::path root);
     // The file for a resource path and one of the extensions (".json", ".svg"...), any case.
     static std::optional<std::filesystem::path> FindFile(std::string_view path,
-                                                          std::initializer_list<std::string_view> extensions);
+                                                         std::initializer_list<std::string_view> extensions);
     static std::optional<std::string> ReadText(const std::filesystem::path& file);
 
     // A typed JSON data asset, loaded once and cached: the same path gives the same object.

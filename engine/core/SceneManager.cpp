@@ -54,8 +54,10 @@ std::shared_ptr<AsyncOperation> FailedOp() {
 
 void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> callback) {
     if (!callback) return;
-    if (isDone) callback(*this);
-    else completed_.push_back(std::move(callback));
+    if (isDone)
+        callback(*this);
+    else
+        completed_.push_back(std::move(callback));
 }
 
 void AsyncOperation::Complete() {
@@ -76,7 +78,9 @@ void SceneManager::RegisterScene(int buildIndex, std::string name, Builder build
     S().table[buildIndex] = SceneEntry{std::move(name), std::move(builder)};
 }
 
-int SceneManager::SceneCountInBuildSettings() { return static_cast<int>(S().table.size()); }
+int SceneManager::SceneCountInBuildSettings() {
+    return static_cast<int>(S().table.size());
+}
 
 std::string SceneManager::SceneNameOf(int buildIndex) {
     auto it = S().table.find(buildIndex);
@@ -85,8 +89,9 @@ std::string SceneManager::SceneNameOf(int buildIndex) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
     if (!S().table.count(buildIndex)) {
-        Debug::LogError(Format("Scene with build index {0} couldn't be loaded because it is not in the build settings",
-                               buildIndex));
+        Debug::LogError(
+            Format("Scene with build index {0} couldn't be loaded because it is not in the build settings",
+                   buildIndex));
         return FailedOp();
     }
     PendingOp p;
@@ -101,7 +106,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     int idx = IndexByName(name);
     if (idx < 0) {
-        Debug::LogError(Format("Scene '{0}' couldn't be loaded because it is not in the build settings", name));
+        Debug::LogError(
+            Format("Scene '{0}' couldn't be loaded because it is not in the build settings", name));
         return FailedOp();
     }
     return LoadSceneAsync(idx, mode);
@@ -115,7 +121,8 @@ void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     int idx = IndexByName(name);
     if (idx < 0) {
-        Debug::LogError(Format("Scene '{0}' couldn't be loaded because it is not in the build settings", name));
+        Debug::LogError(
+            Format("Scene '{0}' couldn't be loaded because it is not in the build settings", name));
         return;
     }
     LoadScene(idx, mode);
@@ -141,7 +148,9 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(int buildIndex) {
     return UnloadSceneAsync(GetSceneByBuildIndex(buildIndex));
 }
 
-Scene* SceneManager::GetActiveScene() { return World::Get().ActiveScene(); }
+Scene* SceneManager::GetActiveScene() {
+    return World::Get().ActiveScene();
+}
 
 bool SceneManager::SetActiveScene(Scene* scene) {
     if (!scene || !scene->isLoaded) return false;
@@ -182,17 +191,25 @@ int SceneManager::AddSceneLoaded(std::function<void(Scene*, LoadSceneMode)> list
     S().loaded[t] = std::move(listener);
     return t;
 }
-void SceneManager::RemoveSceneLoaded(int token) { S().loaded.erase(token); }
+void SceneManager::RemoveSceneLoaded(int token) {
+    S().loaded.erase(token);
+}
 int SceneManager::AddSceneUnloaded(std::function<void(std::string_view, int)> listener) {
     int t = S().nextToken++;
     S().unloaded[t] = std::move(listener);
     return t;
 }
-void SceneManager::RemoveSceneUnloaded(int token) { S().unloaded.erase(token); }
+void SceneManager::RemoveSceneUnloaded(int token) {
+    S().unloaded.erase(token);
+}
 
-void SceneManager::SetLoadLatencyFrames(int frames) { S().latency = std::max(1, frames); }
+void SceneManager::SetLoadLatencyFrames(int frames) {
+    S().latency = std::max(1, frames);
+}
 
-bool SceneManager::HasPendingOperations() { return !S().pending.empty(); }
+bool SceneManager::HasPendingOperations() {
+    return !S().pending.empty();
+}
 
 void SceneManager::ProgressOperations() {
     // Operations complete one after another, in the order they were asked for, like the engine's.

@@ -21,11 +21,17 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {safeDiv(p.x, localScale_.x), safeDiv(p.y, localScale_.y), safeDiv(p.z, localScale_.z)};
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
-void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+void Transform::SetPosition(Vector3 p) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 
 void Transform::SetRotation(Quaternion q) {
     SetLocalRotation(parent_ ? parent_->rotation().Inverse() * q : q);
@@ -60,7 +66,8 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
-    std::vector<Transform*>& list = parent_ ? parent_->children_ : World::Get().RootsOf(gameObject()->scene());
+    std::vector<Transform*>& list =
+        parent_ ? parent_->children_ : World::Get().RootsOf(gameObject()->scene());
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
     list.erase(it);
@@ -76,7 +83,10 @@ Transform* Transform::Find(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
         for (Transform* c : cur->children_) {
-            if (c->gameObject()->name == part) { next = c; break; }
+            if (c->gameObject()->name == part) {
+                next = c;
+                break;
+            }
         }
         cur = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
@@ -98,8 +108,10 @@ void Transform::AttachTo(Transform* newParent, int index) {
     if (newParent) {
         parent_ = newParent;
         auto& list = newParent->children_;
-        if (index < 0 || index > static_cast<int>(list.size())) list.push_back(this);
-        else list.insert(list.begin() + index, this);
+        if (index < 0 || index > static_cast<int>(list.size()))
+            list.push_back(this);
+        else
+            list.insert(list.begin() + index, this);
     } else {
         World::Get().AddRoot(this, gameObject()->scene());
     }

@@ -5,8 +5,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/time/MainThread.h"
 #include "engine/device/Log.h"
+#include "engine/time/MainThread.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 
@@ -26,7 +26,9 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     return out;
 }
 
-void World::AddResetHook(std::function<void()> hook) { Get().resetHooks_.push_back(std::move(hook)); }
+void World::AddResetHook(std::function<void()> hook) {
+    Get().resetHooks_.push_back(std::move(hook));
+}
 
 void World::Reset() {
     World& w = Get();
@@ -35,7 +37,11 @@ void World::Reset() {
     Scheduler::Get().Clear();
     MainThread::Clear();
     Time::Reset();
-    for (auto& hook : w.resetHooks_) hook();
+    // By index and by copy: a hook may touch a subsystem for the first time, which registers a hook.
+    for (size_t i = 0; i < w.resetHooks_.size(); ++i) {
+        auto hook = w.resetHooks_[i];
+        hook();
+    }
 }
 
 void World::ClearAll() {
@@ -72,7 +78,9 @@ void World::ClearAll() {
     constructionDepth_ = 0;
 }
 
-World::ConstructionScope::ConstructionScope() { ++Get().constructionDepth_; }
+World::ConstructionScope::ConstructionScope() {
+    ++Get().constructionDepth_;
+}
 
 World::ConstructionScope::~ConstructionScope() {
     World& w = Get();
@@ -86,8 +94,12 @@ World::ConstructionScope::~ConstructionScope() {
     w.awakeQueue_.clear();
 }
 
-World::SceneContext::SceneContext(Scene* scene) : previous_(Get().explicitScene_) { Get().explicitScene_ = scene; }
-World::SceneContext::~SceneContext() { Get().explicitScene_ = previous_; }
+World::SceneContext::SceneContext(Scene* scene) : previous_(Get().explicitScene_) {
+    Get().explicitScene_ = scene;
+}
+World::SceneContext::~SceneContext() {
+    Get().explicitScene_ = previous_;
+}
 
 Scene* World::SceneForNewObjects() {
     if (explicitScene_) return explicitScene_;
@@ -144,7 +156,10 @@ void World::DestroyScene(Scene* scene) {
     // The newest remaining scene takes over as active, so new objects land in a live scene.
     if (!activeScene_) {
         for (auto rit = scenes_.rbegin(); rit != scenes_.rend(); ++rit)
-            if ((*rit)->isLoaded) { activeScene_ = rit->get(); break; }
+            if ((*rit)->isLoaded) {
+                activeScene_ = rit->get();
+                break;
+            }
     }
 }
 
@@ -200,7 +215,9 @@ void World::ComponentAdded(Component* c) {
     }
 }
 
-void World::TransformReplaced(Transform* replacement) { replacement->awoken_ = true; }
+void World::TransformReplaced(Transform* replacement) {
+    replacement->awoken_ = true;
+}
 
 void World::Awaken(Component* c) {
     c->awoken_ = true;
@@ -315,13 +332,15 @@ void World::RunFixedUpdates() {
 }
 
 void World::BroadcastApplicationPause(bool paused) {
-    ForEachRunnable(behaviours_,
-                    [&](Behaviour* b) { RunHook(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); }); });
+    ForEachRunnable(behaviours_, [&](Behaviour* b) {
+        RunHook(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+    });
 }
 
 void World::BroadcastApplicationFocus(bool focused) {
-    ForEachRunnable(behaviours_,
-                    [&](Behaviour* b) { RunHook(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(focused); }); });
+    ForEachRunnable(behaviours_, [&](Behaviour* b) {
+        RunHook(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(focused); });
+    });
 }
 
 void World::Destroy(Object* obj, float delay) {
@@ -345,7 +364,7 @@ void World::Destroy(Object* obj, float delay) {
         }
         c->markedForDestroy_ = true;
     }
-    destroyQueue_.push_back(obj);
+    destroyQueue_.push_back({obj, obj->Token()});
 }
 
 void World::DestroyImmediate(Object* obj) {
@@ -459,10 +478,12 @@ void World::ProcessDestroys() {
     }
     // Hooks run here may queue more destruction; handle it in this same pass.
     for (size_t i = 0; i < destroyQueue_.size(); ++i) {
-        Object* obj = destroyQueue_[i];
-        if (!obj->IsAlive()) continue;
-        if (auto* go = dynamic_cast<GameObject*>(obj)) TeardownObject(go);
-        else if (auto* c = dynamic_cast<Component*>(obj)) TeardownComponent(c, false);
+        if (!destroyQueue_[i].token->load()) continue;
+        Object* obj = destroyQueue_[i].target;
+        if (auto* go = dynamic_cast<GameObject*>(obj))
+            TeardownObject(go);
+        else if (auto* c = dynamic_cast<Component*>(obj))
+            TeardownComponent(c, false);
     }
     destroyQueue_.clear();
     FreeGraveyard();

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Color.h"
-#include "engine/render/Display.h"
 #include "engine/render/Matrix4x4.h"
 #include "engine/render/Rect.h"
 #include "engine/render/Vector3.h"
@@ -35,7 +35,7 @@ public:
     float farClipPlane = 1000.0f;
 
     // In display pixels, bottom-left origin.
-    Rect pixelRect() const { return PixelRect(Display::width(), Display::height()); }
+    Rect pixelRect() const { return PixelRect(Screen::Width(), Screen::Height()); }
     int pixelWidth() const { return static_cast<int>(pixelRect().width); }
     int pixelHeight() const { return static_cast<int>(pixelRect().height); }
     float aspect() const;

@@ -32,7 +32,9 @@ struct Color {
     static Color LerpUnclamped(const Color& x, const Color& y, float t) {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
-    static Color Lerp(const Color& x, const Color& y, float t) { return LerpUnclamped(x, y, std::clamp(t, 0.0f, 1.0f)); }
+    static Color Lerp(const Color& x, const Color& y, float t) {
+        return LerpUnclamped(x, y, std::clamp(t, 0.0f, 1.0f));
+    }
     uint8_t R8() const { return To8(r); }
     uint8_t G8() const { return To8(g); }
     uint8_t B8() const { return To8(b); }

@@ -49,7 +49,9 @@ struct Quaternion {
         float n = std::sqrt(x * x + y * y + z * z + w * w);
         return n > 0 ? Quaternion{x / n, y / n, z / n, w / n} : Identity();
     }
-    static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static float Dot(const Quaternion& a, const Quaternion& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     static float Angle(const Quaternion& a, const Quaternion& b) {
         float d = std::fabs(Dot(a.Normalized(), b.Normalized()));
         if (d > 1) d = 1;
@@ -58,17 +60,23 @@ struct Quaternion {
     // Shortest-way interpolation.
     static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) {
         float d = Dot(a, b);
-        if (d < 0) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
+        if (d < 0) {
+            b = {-b.x, -b.y, -b.z, -b.w};
+            d = -d;
+        }
         if (d > 0.9995f) {
             return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-                              a.w + (b.w - a.w) * t}.Normalized();
+                              a.w + (b.w - a.w) * t}
+                .Normalized();
         }
         float th = std::acos(d);
         float s = std::sin(th);
         float wa = std::sin((1 - t) * th) / s, wb = std::sin(t * th) / s;
         return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
     }
-    static Quaternion Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, t < 0 ? 0 : (t > 1 ? 1 : t)); }
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t) {
+        return SlerpUnclamped(a, b, t < 0 ? 0 : (t > 1 ? 1 : t));
+    }
 
     // Degrees in [0, 360) per axis.
     Vector3 EulerAngles() const {
@@ -79,8 +87,10 @@ struct Quaternion {
         };
         float sinx = 2.0f * (w * x - y * z);
         float ex;
-        if (std::fabs(sinx) >= 1) ex = std::copysign(90.0f, sinx);
-        else ex = std::asin(sinx) * Rad2Deg;
+        if (std::fabs(sinx) >= 1)
+            ex = std::copysign(90.0f, sinx);
+        else
+            ex = std::asin(sinx) * Rad2Deg;
         float ey = std::atan2(2.0f * (w * y + x * z), 1 - 2.0f * (x * x + y * y)) * Rad2Deg;
         float ez = std::atan2(2.0f * (w * z + x * y), 1 - 2.0f * (x * x + z * z)) * Rad2Deg;
         return {wrap(ex), wrap(ey), wrap(ez)};

@@ -25,9 +25,13 @@ void RunStage(FrameStage stage) {
 }
 }  // namespace
 
-void FrameLoop::SetHook(FrameStage stage, StageHook hook) { g_hooks[static_cast<size_t>(stage)] = std::move(hook); }
+void FrameLoop::SetHook(FrameStage stage, StageHook hook) {
+    g_hooks[static_cast<size_t>(stage)] = std::move(hook);
+}
 
-bool FrameLoop::InFrame() { return g_inFrame; }
+bool FrameLoop::InFrame() {
+    return g_inFrame;
+}
 
 void FrameLoop::Step(float rawDelta) {
     World& world = World::Get();

@@ -19,8 +19,12 @@ void MainThread::Post(std::function<void()> action) {
     g_queue.push_back(std::move(action));
 }
 
-bool MainThread::IsMainThread() { return std::this_thread::get_id() == g_mainId; }
-void MainThread::BindToCurrentThread() { g_mainId = std::this_thread::get_id(); }
+bool MainThread::IsMainThread() {
+    return std::this_thread::get_id() == g_mainId;
+}
+void MainThread::BindToCurrentThread() {
+    g_mainId = std::this_thread::get_id();
+}
 
 void MainThread::RunPosted() {
     std::vector<std::function<void()>> batch;

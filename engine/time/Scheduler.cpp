@@ -18,23 +18,32 @@ Scheduler& Scheduler::Get() {
 
 bool Scheduler::IsDue(const WaitSpec& w) const {
     switch (w.kind) {
-        case WaitSpec::Kind::Frame: return Time::FrameCount() > w.frame;
-        case WaitSpec::Kind::Seconds: return Time::CurrentTimeAsDouble() >= w.due - 1e-9;
-        case WaitSpec::Kind::Realtime: return Time::UnscaledTimeAsDouble() >= w.due - 1e-9;
-        case WaitSpec::Kind::Until: return w.predicate && w.predicate();
-        case WaitSpec::Kind::While: return !w.predicate || !w.predicate();
-        case WaitSpec::Kind::Fixed: return false;  // resumed by the fixed step
-        case WaitSpec::Kind::Child: return RoutineFinished(w.child);
+        case WaitSpec::Kind::Frame:
+            return Time::FrameCount() > w.frame;
+        case WaitSpec::Kind::Seconds:
+            return Time::CurrentTimeAsDouble() >= w.due - 1e-9;
+        case WaitSpec::Kind::Realtime:
+            return Time::UnscaledTimeAsDouble() >= w.due - 1e-9;
+        case WaitSpec::Kind::Until:
+            return w.predicate && w.predicate();
+        case WaitSpec::Kind::While:
+            return !w.predicate || !w.predicate();
+        case WaitSpec::Kind::Fixed:
+            return false;  // resumed by the fixed step
+        case WaitSpec::Kind::Child:
+            return RoutineFinished(w.child);
     }
     return true;
 }
 
 // ---- delayed calls
 
-void Scheduler::AddInvoke(Behaviour* owner, std::string name, float delay, float rate, std::function<void()> action) {
+void Scheduler::AddInvoke(Behaviour* owner, std::string name, float delay, float rate,
+                          std::function<void()> action) {
     if (!owner || !action) return;
-    invokes_.push_back({owner, owner->Token(), std::move(name), Time::CurrentTimeAsDouble() + std::max(0.0f, delay),
-                        rate, std::move(action), nextSeq_++});
+    invokes_.push_back({owner, owner->Token(), std::move(name),
+                        Time::CurrentTimeAsDouble() + std::max(0.0f, delay), rate, std::move(action),
+                        nextSeq_++});
 }
 
 void Scheduler::CancelInvokes(const Behaviour* owner) {
@@ -53,8 +62,9 @@ bool Scheduler::IsInvoking(const Behaviour* owner) const {
 }
 
 bool Scheduler::IsInvoking(const Behaviour* owner, std::string_view name) const {
-    return std::any_of(invokes_.begin(), invokes_.end(),
-                       [&](const InvokeEntry& e) { return e.owner == owner && !e.cancelled && e.name == name; });
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
+        return e.owner == owner && !e.cancelled && e.name == name;
+    });
 }
 
 void Scheduler::RunInvokes() {
@@ -70,7 +80,8 @@ void Scheduler::RunInvokes() {
     std::vector<long long> seqs;
     for (size_t i : due) seqs.push_back(invokes_[i].seq);
     for (long long seq : seqs) {
-        auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) { return e.seq == seq; });
+        auto it = std::find_if(invokes_.begin(), invokes_.end(),
+                               [&](const InvokeEntry& e) { return e.seq == seq; });
         if (it == invokes_.end() || it->cancelled || !it->ownerToken->load()) continue;
         auto* owner = const_cast<Behaviour*>(it->owner);
         std::function<void()> action = it->action;
@@ -162,10 +173,14 @@ void Scheduler::SweepRoutines() {
         if ((e->stopped || e->finished) && !e->running) {
             bool childWaiting = false;
             for (auto& other : routines_)
-                if (!other->finished && !other->stopped && other->handle.promise().wait.kind == WaitSpec::Kind::Child &&
+                if (!other->finished && !other->stopped &&
+                    other->handle.promise().wait.kind == WaitSpec::Kind::Child &&
                     other->handle.promise().wait.child == e->id && other->running)
                     childWaiting = true;
-            if (childWaiting) { ++i; continue; }
+            if (childWaiting) {
+                ++i;
+                continue;
+            }
             routinesById_.erase(e->id);
             e->handle.destroy();
             routines_.erase(routines_.begin() + static_cast<long>(i));
@@ -183,8 +198,10 @@ void Scheduler::ForgetOwner(const Behaviour* owner) {
 // ---- tasks
 
 void Scheduler::AddTaskWait(std::coroutine_handle<> handle, WaitSpec spec) {
-    if (spec.kind == WaitSpec::Kind::Fixed) fixedWaits_.push_back({handle, std::move(spec)});
-    else taskWaits_.push_back({handle, std::move(spec)});
+    if (spec.kind == WaitSpec::Kind::Fixed)
+        fixedWaits_.push_back({handle, std::move(spec)});
+    else
+        taskWaits_.push_back({handle, std::move(spec)});
 }
 
 void Scheduler::RunTasks() {
@@ -200,8 +217,10 @@ void Scheduler::RunTasks() {
             Debug::LogError(Format("Exception in a task's wait condition: {0}", ex.what()));
             due = true;
         }
-        if (due) pending[i].handle.resume();
-        else keep.push_back(std::move(pending[i]));
+        if (due)
+            pending[i].handle.resume();
+        else
+            keep.push_back(std::move(pending[i]));
     }
     // Waits registered while resuming come after the ones still waiting.
     for (auto& w : taskWaits_) keep.push_back(std::move(w));
@@ -239,7 +258,8 @@ void Routine::promise_type::unhandled_exception() {
     try {
         throw;
     } catch (const std::exception& e) {
-        Debug::LogError(Format("Exception in a coroutine of \"{0}\": {1}", owner ? owner->GetName() : "?", e.what()));
+        Debug::LogError(
+            Format("Exception in a coroutine of \"{0}\": {1}", owner ? owner->GetName() : "?", e.what()));
     } catch (...) {
         Debug::LogError(Format("Exception in a coroutine of \"{0}\"", owner ? owner->GetName() : "?"));
     }
@@ -301,7 +321,9 @@ void Behaviour::SetEnabled(bool value) {
     if (!IsMarkedForDestroy()) World::Get().BehaviourEnabledChanged(this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject() && gameObject()->activeInHierarchy();
+}
 
 void Behaviour::Invoke(std::string name, float delay, std::function<void()> action) {
     Scheduler::Get().AddInvoke(this, std::move(name), delay, -1, std::move(action));
@@ -309,18 +331,34 @@ void Behaviour::Invoke(std::string name, float delay, std::function<void()> acti
 void Behaviour::InvokeRepeating(std::string name, float delay, float rate, std::function<void()> action) {
     Scheduler::Get().AddInvoke(this, std::move(name), delay, rate, std::move(action));
 }
-void Behaviour::CancelInvoke() { Scheduler::Get().CancelInvokes(this); }
-void Behaviour::CancelInvoke(std::string_view name) { Scheduler::Get().CancelInvokes(this, name); }
-bool Behaviour::IsInvoking() const { return Scheduler::Get().IsInvoking(this); }
-bool Behaviour::IsInvoking(std::string_view name) const { return Scheduler::Get().IsInvoking(this, name); }
-RoutineHandle Behaviour::StartCoroutine(Routine routine) { return Scheduler::Get().StartRoutine(this, std::move(routine)); }
-void Behaviour::StopCoroutine(RoutineHandle handle) { Scheduler::Get().StopRoutine(this, handle); }
-void Behaviour::StopAllCoroutines() { Scheduler::Get().StopRoutines(this); }
+void Behaviour::CancelInvoke() {
+    Scheduler::Get().CancelInvokes(this);
+}
+void Behaviour::CancelInvoke(std::string_view name) {
+    Scheduler::Get().CancelInvokes(this, name);
+}
+bool Behaviour::IsInvoking() const {
+    return Scheduler::Get().IsInvoking(this);
+}
+bool Behaviour::IsInvoking(std::string_view name) const {
+    return Scheduler::Get().IsInvoking(this, name);
+}
+RoutineHandle Behaviour::StartCoroutine(Routine routine) {
+    return Scheduler::Get().StartRoutine(this, std::move(routine));
+}
+void Behaviour::StopCoroutine(RoutineHandle handle) {
+    Scheduler::Get().StopRoutine(this, handle);
+}
+void Behaviour::StopAllCoroutines() {
+    Scheduler::Get().StopRoutines(this);
+}
 
 // ---- task waits
 
 namespace Detail {
-void RegisterTaskWait(std::coroutine_handle<> handle, WaitSpec spec) { Scheduler::Get().AddTaskWait(handle, std::move(spec)); }
+void RegisterTaskWait(std::coroutine_handle<> handle, WaitSpec spec) {
+    Scheduler::Get().AddTaskWait(handle, std::move(spec));
+}
 bool WaitIsDue(const WaitSpec& spec) {
     if (spec.kind == WaitSpec::Kind::Frame || spec.kind == WaitSpec::Kind::Fixed) return false;
     return Scheduler::Get().IsDue(spec);
@@ -337,7 +375,9 @@ void LogUnobservedTaskError(const std::exception_ptr& error) {
 }  // namespace Detail
 
 namespace Tasks {
-WaitAwaiter Delay(int milliseconds) { return DelaySeconds(static_cast<float>(milliseconds) / 1000.0f); }
+WaitAwaiter Delay(int milliseconds) {
+    return DelaySeconds(static_cast<float>(milliseconds) / 1000.0f);
+}
 WaitAwaiter DelaySeconds(float seconds) {
     WaitSpec s;
     s.kind = WaitSpec::Kind::Seconds;
@@ -356,7 +396,9 @@ WaitAwaiter Frames(int n) {
     s.frame = Time::FrameCount() + std::max(1, n) - 1;
     return {std::move(s)};
 }
-WaitAwaiter NextFrame() { return Frames(1); }
+WaitAwaiter NextFrame() {
+    return Frames(1);
+}
 WaitAwaiter NextFixedStep() {
     WaitSpec s;
     s.kind = WaitSpec::Kind::Fixed;

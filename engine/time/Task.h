@@ -62,7 +62,9 @@ class Task {
 public:
     struct promise_type : Detail::TaskPromiseBase<T> {
         Task get_return_object() { return Task(this->state); }
-        auto final_suspend() noexcept { return typename Detail::TaskPromiseBase<T>::template Final<promise_type>{}; }
+        auto final_suspend() noexcept {
+            return typename Detail::TaskPromiseBase<T>::template Final<promise_type>{};
+        }
         template <typename U>
         void return_value(U&& v) {
             this->state->value.emplace(std::forward<U>(v));

@@ -16,23 +16,57 @@ struct TimeState {
 TimeState g;
 }  // namespace
 
-float Time::DeltaTime() { return g.inFixed ? g.fixedDelta : g.delta; }
-float Time::UnscaledDeltaTime() { return g.unscaledDelta; }
-float Time::CurrentTime() { return static_cast<float>(g.inFixed ? g.fixedTime : g.time); }
-double Time::CurrentTimeAsDouble() { return g.inFixed ? g.fixedTime : g.time; }
-float Time::UnscaledTime() { return static_cast<float>(g.unscaledTime); }
-double Time::UnscaledTimeAsDouble() { return g.unscaledTime; }
-float Time::RealtimeSinceStartup() { return static_cast<float>(g.unscaledTime); }
-float Time::TimeSinceLevelLoad() { return static_cast<float>(g.time - g.levelLoadTime); }
-int Time::FrameCount() { return g.frame; }
-float Time::TimeScale() { return g.scale; }
-void Time::SetTimeScale(float scale) { g.scale = std::max(0.0f, scale); }
-float Time::MaximumDeltaTime() { return g.maxDelta; }
-void Time::SetMaximumDeltaTime(float seconds) { g.maxDelta = std::max(0.001f, seconds); }
-float Time::FixedDeltaTime() { return g.fixedDelta; }
-void Time::SetFixedDeltaTime(float seconds) { g.fixedDelta = std::max(0.0001f, seconds); }
-float Time::FixedTime() { return static_cast<float>(g.fixedTime); }
-bool Time::InFixedTimeStep() { return g.inFixed; }
+float Time::DeltaTime() {
+    return g.inFixed ? g.fixedDelta : g.delta;
+}
+float Time::UnscaledDeltaTime() {
+    return g.unscaledDelta;
+}
+float Time::CurrentTime() {
+    return static_cast<float>(g.inFixed ? g.fixedTime : g.time);
+}
+double Time::CurrentTimeAsDouble() {
+    return g.inFixed ? g.fixedTime : g.time;
+}
+float Time::UnscaledTime() {
+    return static_cast<float>(g.unscaledTime);
+}
+double Time::UnscaledTimeAsDouble() {
+    return g.unscaledTime;
+}
+float Time::RealtimeSinceStartup() {
+    return static_cast<float>(g.unscaledTime);
+}
+float Time::TimeSinceLevelLoad() {
+    return static_cast<float>(g.time - g.levelLoadTime);
+}
+int Time::FrameCount() {
+    return g.frame;
+}
+float Time::TimeScale() {
+    return g.scale;
+}
+void Time::SetTimeScale(float scale) {
+    g.scale = std::max(0.0f, scale);
+}
+float Time::MaximumDeltaTime() {
+    return g.maxDelta;
+}
+void Time::SetMaximumDeltaTime(float seconds) {
+    g.maxDelta = std::max(0.001f, seconds);
+}
+float Time::FixedDeltaTime() {
+    return g.fixedDelta;
+}
+void Time::SetFixedDeltaTime(float seconds) {
+    g.fixedDelta = std::max(0.0001f, seconds);
+}
+float Time::FixedTime() {
+    return static_cast<float>(g.fixedTime);
+}
+bool Time::InFixedTimeStep() {
+    return g.inFixed;
+}
 
 void Time::BeginFrame(float rawDelta) {
     float d = std::clamp(rawDelta, 0.0f, g.maxDelta);
@@ -57,8 +91,14 @@ bool Time::NextFixedStep() {
     return true;
 }
 
-void Time::EndFixedSteps() { g.inFixed = false; }
-void Time::MarkLevelLoaded() { g.levelLoadTime = g.time; }
-void Time::Reset() { g = TimeState{}; }
+void Time::EndFixedSteps() {
+    g.inFixed = false;
+}
+void Time::MarkLevelLoaded() {
+    g.levelLoadTime = g.time;
+}
+void Time::Reset() {
+    g = TimeState{};
+}
 
 }  // namespace Engine

@@ -8,10 +8,10 @@ namespace Engine {
 struct WaitSpec {
     enum class Kind { Frame, Seconds, Realtime, Until, While, Fixed, Child };
     Kind kind = Kind::Frame;
-    double due = 0;      // Seconds: game time; Realtime: unscaled time
-    int frame = 0;       // Frame: resume once the frame count passes this
+    double due = 0;  // Seconds: game time; Realtime: unscaled time
+    int frame = 0;   // Frame: resume once the frame count passes this
     std::function<bool()> predicate;
-    int child = 0;       // Child: the routine id waited for
+    int child = 0;  // Child: the routine id waited for
 };
 
 // Waits a routine can co_await.

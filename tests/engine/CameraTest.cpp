@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Display.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
 
 using Engine::Camera;
-using Engine::Display;
 using Engine::Rect;
+using Engine::Screen;
 using Engine::Vector3;
 
 class CameraTest : public Testing::WorldFixture {
@@ -20,7 +20,7 @@ protected:
         return go->AddComponent<Camera>();
     }
     void TearDown() override {
-        Display::SetSize(Display::kDefaultWidth, Display::kDefaultHeight);
+        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
         WorldFixture::TearDown();
     }
 };
@@ -50,7 +50,7 @@ TEST_F(CameraTest, ScreenAndWorld_RoundTripAtEveryWindowSize) {
     cam->transform()->SetPosition({1.5f, -2, -10});
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        Display::SetSize(c.width, c.height);
+        Screen::SetSize(c.width, c.height);
         cam->rect = c.viewport;
         Rect pr = cam->pixelRect();
         float ppu = pr.height / (2 * cam->orthographicSize);
@@ -76,7 +76,7 @@ TEST_F(CameraTest, ScreenAndWorld_RoundTripAtEveryWindowSize) {
 }
 
 TEST_F(CameraTest, ScreenAndWorld_FollowTheCameraRotation) {
-    Display::SetSize(540, 960);
+    Screen::SetSize(540, 960);
     Camera* cam = MakeCamera("Cam");
     cam->transform()->SetEulerAngles({0, 0, 90});
     // Turned a quarter anticlockwise, the screen's right points along world +y.

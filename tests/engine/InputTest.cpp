@@ -1,13 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/backend/ApplicationEvents.h"
 #include "engine/backend/Input.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlWindowBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Log.h"
-#include "engine/render/Display.h"
+#include "engine/device/Screen.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -20,9 +19,11 @@ class Recorder : public Behaviour {
 public:
     std::vector<std::vector<PointerEvent>> perFrame;
     std::vector<bool> back;
+    std::vector<bool> uiSawDown;
     std::vector<bool> focus, pause;
     void Update() override {
         perFrame.push_back(Input::PointerEvents());
+        uiSawDown.push_back(EventSystem::IsPointerDown(0));
         back.push_back(Input::GetKeyDown(KeyCode::Escape));
     }
     void OnApplicationFocus(bool f) override { focus.push_back(f); }
@@ -33,11 +34,10 @@ class InputTest : public Testing::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        Display::SetSize(540, 960);
+        Screen::SetSize(540, 960);
         rec = GameObject::Create("rec")->AddComponent<Recorder>();
     }
     void TearDown() override {
-        Input::SetPointerHandler(nullptr);
         HeadlessBackend::ClearQuit();
         WorldFixture::TearDown();
     }
@@ -46,18 +46,13 @@ protected:
 
 TEST_F(InputTest, Queue_DeliversAtTheNextInputStageBeforeUpdate) {
     Frames(1);
-    std::vector<int> handled;
-    std::vector<size_t> updatesBefore;
-    Input::SetPointerHandler([&](const PointerEvent& e) {
-        handled.push_back(e.pointerId);
-        updatesBefore.push_back(rec->perFrame.size());
-    });
     Input::QueuePointer(0, {10, 20}, PointerPhase::Down);
     Input::QueuePointer(0, {15, 25}, PointerPhase::Move);
     EXPECT_TRUE(Input::PointerEvents().empty());
+    EXPECT_FALSE(EventSystem::IsPointerDown(0));
     Frames(1);
-    EXPECT_EQ(handled, (std::vector<int>{0, 0}));
-    EXPECT_EQ(updatesBefore, (std::vector<size_t>{1, 1}));
+    // The event system had the press before the frame's Update ran.
+    EXPECT_EQ(rec->uiSawDown, (std::vector<bool>{false, true}));
     ASSERT_EQ(rec->perFrame[1].size(), 2u);
     EXPECT_EQ(rec->perFrame[1][1].position, Vector2(15, 25));
     EXPECT_EQ(Input::PointerPosition(0), Vector2(15, 25));

@@ -5,8 +5,9 @@
 
 #include "engine/backend/sdl/SdlDrawListRenderer.h"
 #include "engine/device/Log.h"
-#include "engine/render/Display.h"
+#include "engine/device/Screen.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/ui/Canvas.h"
 
 namespace Engine {
 
@@ -29,7 +30,8 @@ OffscreenRenderer::~OffscreenRenderer() {
 }
 
 void OffscreenRenderer::RenderWorld() {
-    Display::SetSize(width_, height_);
+    Screen::SetSize(width_, height_);
+    Canvas::SetScreenSize(width_, height_);
     RenderPipeline::Build(list_, width_, height_);
     Draw(list_);
 }

@@ -5,17 +5,18 @@
 #include <map>
 #include <memory>
 
-#include "engine/backend/ApplicationEvents.h"
 #include "engine/backend/Input.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlDrawListRenderer.h"
+#include "engine/device/Application.h"
 #include "engine/device/Log.h"
-#include "engine/render/Display.h"
+#include "engine/device/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/MainThread.h"
+#include "engine/ui/Canvas.h"
 
 namespace Engine {
 namespace {
@@ -38,17 +39,17 @@ Pointers g_pointers;
 // Window coordinates to display pixels (y up); the drawable may be larger than the window on
 // high-density screens. With no window, window and display are the same size.
 void WindowSize(int& ww, int& wh) {
-    ww = Display::width();
-    wh = Display::height();
+    ww = Screen::Width();
+    wh = Screen::Height();
     if (g_window) SDL_GetWindowSize(g_window->window, &ww, &wh);
 }
 
 Vector2 ToScreen(float wx, float wy) {
     int ww = 1, wh = 1;
     WindowSize(ww, wh);
-    float sx = static_cast<float>(Display::width()) / static_cast<float>(ww > 0 ? ww : 1);
-    float sy = static_cast<float>(Display::height()) / static_cast<float>(wh > 0 ? wh : 1);
-    return {(wx + 0.5f) * sx, Display::height() - (wy + 0.5f) * sy};
+    float sx = static_cast<float>(Screen::Width()) / static_cast<float>(ww > 0 ? ww : 1);
+    float sy = static_cast<float>(Screen::Height()) / static_cast<float>(wh > 0 ? wh : 1);
+    return {(wx + 0.5f) * sx, Screen::Height() - (wy + 0.5f) * sy};
 }
 
 int FingerPointer(SDL_FingerID finger, bool allocate) {
@@ -67,15 +68,25 @@ int FingerPointer(SDL_FingerID finger, bool allocate) {
     return id;
 }
 
+// Window systems repeat focus and visibility events; behaviours hear each change once.
+void SetFocus(bool focused) {
+    if (Application::IsFocused() != focused) Application::NotifyFocus(focused);
+}
+void SetPause(bool paused) {
+    if (Application::IsPaused() != paused) Application::NotifyPause(paused);
+}
+
 void UpdateDisplaySize() {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(g_window->renderer, &w, &h) == 0 && w > 0 && h > 0) Display::SetSize(w, h);
+    if (SDL_GetRendererOutputSize(g_window->renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    Screen::SetSize(w, h);
+    Canvas::SetScreenSize(w, h);
 }
 
 void RenderFrame() {
     if (!g_window || g_window->minimised) return;
     UpdateDisplaySize();
-    RenderPipeline::Build(g_window->list, Display::width(), Display::height());
+    RenderPipeline::Build(g_window->list, Screen::Width(), Screen::Height());
     g_window->drawer->Draw(g_window->list);
     SDL_RenderPresent(g_window->renderer);
 }
@@ -155,28 +166,28 @@ void SdlWindowBackend::HandleEvent(const void* raw) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
     switch (e.type) {
         case SDL_QUIT:
-            HeadlessBackend::RequestQuit();
+            Application::Quit();
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE:
-                    HeadlessBackend::RequestQuit();
+                    Application::Quit();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    ApplicationEvents::SetFocused(true);
+                    SetFocus(true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    ApplicationEvents::SetFocused(false);
+                    SetFocus(false);
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     if (g_window) g_window->minimised = true;
-                    ApplicationEvents::SetPaused(true);
+                    SetPause(true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SHOWN:
                     if (g_window) g_window->minimised = false;
-                    ApplicationEvents::SetPaused(false);
+                    SetPause(false);
                     break;
                 default:
                     break;

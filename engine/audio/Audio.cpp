@@ -1,0 +1,72 @@
+#include "engine/audio/Audio.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/SdlAudioMixer.h"
+#include "engine/core/World.h"
+#include "engine/device/Log.h"
+
+namespace Engine {
+namespace {
+std::unique_ptr<AudioMixer>& Installed() {
+    static auto* mixer = new std::unique_ptr<AudioMixer>();
+    return *mixer;
+}
+
+// Lazily, since static libraries drop self-registering objects.
+void EnsureResetHook() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    World::AddResetHook([] {
+        auto& m = Installed();
+        if (!m) return;
+        m->StopAll();
+        if (auto* rec = dynamic_cast<NullAudioMixer*>(m.get())) rec->Clear();
+    });
+}
+
+void Install(std::unique_ptr<AudioMixer> mixer) {
+    EnsureResetHook();
+    auto& m = Installed();
+    if (m) m->StopAll();
+    m = std::move(mixer);
+}
+}  // namespace
+
+void Audio::Initialize(bool real) {
+    if (!real) {
+        Install(std::make_unique<NullAudioMixer>());
+        return;
+    }
+    if (IsReal()) return;
+    std::string error;
+    auto sdl = SdlAudioMixer::Open(error);
+    if (!sdl) {
+        Debug::LogWarning(Format("Audio: no audio device ({0}); sound is silent", error));
+        Install(std::make_unique<NullAudioMixer>());
+        return;
+    }
+    Install(std::move(sdl));
+    Debug::Log("Audio: playing through SDL_mixer");
+}
+
+void Audio::Shutdown() {
+    Install(std::make_unique<NullAudioMixer>());
+}
+
+AudioMixer& Audio::Mixer() {
+    if (!Installed()) Install(std::make_unique<NullAudioMixer>());
+    return *Installed();
+}
+
+NullAudioMixer* Audio::Recorder() {
+    return dynamic_cast<NullAudioMixer*>(&Mixer());
+}
+
+bool Audio::IsReal() {
+    return Installed() && !dynamic_cast<NullAudioMixer*>(Installed().get());
+}
+
+}  // namespace Engine

@@ -1,0 +1,159 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UICamera.h"
+
+namespace Engine {
+namespace {
+std::vector<Canvas*>& Registry() {
+    static auto* r = [] {
+        auto* v = new std::vector<Canvas*>();
+        World::AddResetHook([v] { v->clear(); });
+        return v;
+    }();
+    return *r;
+}
+Vector2 g_screen{1080, 1920};
+
+void SyncTree(Transform* t) {
+    if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->SyncLocalPosition();
+    for (Transform* c : t->Children()) SyncTree(c);
+}
+}  // namespace
+
+void Canvas::SetScreenSize(int width, int height) {
+    g_screen = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
+}
+Vector2 Canvas::ScreenSize() {
+    return g_screen;
+}
+
+void Canvas::Awake() {
+    if (!dynamic_cast<RectTransform*>(transform())) gameObject()->AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() {
+    auto& r = Registry();
+    if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
+    UpdateLayout();
+}
+
+void Canvas::OnDisable() {
+    auto& r = Registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+void Canvas::OnDestroy() {
+    OnDisable();
+}
+
+const std::vector<Canvas*>& Canvas::ActiveCanvases() {
+    return Registry();
+}
+
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
+
+bool Canvas::isRootCanvas() const {
+    for (Transform* p = transform()->parent(); p; p = p->parent())
+        if (auto* c = p->gameObject()->GetComponent<Canvas>(); c && c->enabled()) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (Transform* p = transform()->parent(); p; p = p->parent())
+        if (auto* c = p->gameObject()->GetComponent<Canvas>(); c && c->enabled()) root = c;
+    return root;
+}
+
+Canvas* Canvas::SortingCanvas() {
+    if (overrideSorting || isRootCanvas()) return this;
+    for (Transform* p = transform()->parent(); p; p = p->parent()) {
+        auto* c = p->gameObject()->GetComponent<Canvas>();
+        if (c && c->enabled() && (c->overrideSorting || c->isRootCanvas())) return c;
+    }
+    return this;
+}
+
+float CanvasScaler::ScaleFor(Vector2 screen) const {
+    float lw = std::log2(screen.x / std::max(1.0f, referenceResolution.x));
+    float lh = std::log2(screen.y / std::max(1.0f, referenceResolution.y));
+    float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::pow(2.0f, lw + (lh - lw) * m);
+}
+
+void Canvas::UpdateLayout() {
+    RectTransform* rt = rectTransform();
+    if (!rt || !isRootCanvas()) return;
+    Vector2 screen = g_screen;
+    auto* scaler = GetComponent<CanvasScaler>();
+    scaleFactor_ = scaler ? scaler->ScaleFor(screen) : 1.0f;
+    Vector2 size{screen.x / scaleFactor_, screen.y / scaleFactor_};
+    if (renderMode == RenderMode::ScreenSpaceOverlay || !UICamera::Valid(worldCamera.Get())) {
+        rt->SetRootSize(size);
+        rt->SetPivot({0.5f, 0.5f});
+        rt->SetLocalRotation(Quaternion::Identity());
+        rt->SetLocalScale({scaleFactor_, scaleFactor_, scaleFactor_});
+        rt->SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, 0});
+    } else if (renderMode == RenderMode::ScreenSpaceCamera) {
+        // The canvas fills the camera's view at its plane distance.
+        float worldHeight = UICamera::ViewHeight(worldCamera.Get());
+        float s = worldHeight / size.y;
+        rt->SetRootSize(size);
+        rt->SetPivot({0.5f, 0.5f});
+        rt->SetLocalRotation(Quaternion::Identity());
+        rt->SetLocalScale({s, s, s});
+        Vector3 c = UICamera::Position(worldCamera.Get());
+        rt->SetLocalPosition({c.x, c.y, c.z + planeDistance});
+    }
+    SyncTree(rt);
+}
+
+void Canvas::UpdateAllLayouts() {
+    auto snapshot = Registry();
+    for (Canvas* c : snapshot)
+        if (c->IsAlive()) c->UpdateLayout();
+}
+
+float CanvasGroup::AlphaOf(const Transform* t) {
+    float a = 1;
+    for (; t; t = t->parent()) {
+        for (auto* g : t->gameObject()->GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            a *= g->alpha;
+            if (g->ignoreParentGroups) return a;
+        }
+    }
+    return a;
+}
+
+bool CanvasGroup::InteractableAt(const Transform* t) {
+    for (; t; t = t->parent()) {
+        for (auto* g : t->gameObject()->GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            if (!g->interactable) return false;
+            if (g->ignoreParentGroups) return true;
+        }
+    }
+    return true;
+}
+
+bool CanvasGroup::BlocksRaycastsAt(const Transform* t) {
+    for (; t; t = t->parent()) {
+        for (auto* g : t->gameObject()->GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            if (!g->blocksRaycasts) return false;
+            if (g->ignoreParentGroups) return true;
+        }
+    }
+    return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Vector2.h"
+
+namespace Engine {
+
+class Camera;
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+// A UI root. Overlay canvases cover the screen in pixel space (origin lower left, y up) and draw
+// over the world; camera canvases stand at planeDistance in front of their camera and sort among
+// world renderers by sorting layer and order. A canvas nested in another draws with its parent
+// unless it overrides sorting.
+class Canvas : public Behaviour {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;
+    std::string sortingLayerName = "Default";
+    float planeDistance = 100.0f;
+    bool overrideSorting = false;
+    Ref<Camera> worldCamera;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    bool isRootCanvas() const;
+    Canvas* rootCanvas();
+    // The canvas whose sorting applies (this one, or the nearest ancestor that sorts).
+    Canvas* SortingCanvas();
+    float scaleFactor() const { return scaleFactor_; }
+    RectTransform* rectTransform() const;
+
+    // Places every root canvas for the current screen size and re-lays out its tree.
+    static void UpdateAllLayouts();
+    static const std::vector<Canvas*>& ActiveCanvases();
+    // The screen the UI lays out against, in pixels (the backend sets it; headless uses the
+    // 1080x1920 reference).
+    static void SetScreenSize(int width, int height);
+    static Vector2 ScreenSize();
+
+    void UpdateLayout();
+
+private:
+    float scaleFactor_ = 1;
+};
+
+// Scales a root canvas to a reference resolution, matching width (0) or height (1) or between.
+class CanvasScaler : public Behaviour {
+public:
+    Vector2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 1.0f;
+    float ScaleFor(Vector2 screen) const;
+};
+
+// Alpha, interaction and ray-cast blocking for a subtree.
+class CanvasGroup : public Behaviour {
+public:
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    // The combined state of every group from `t` up to the first that ignores its parents.
+    static float AlphaOf(const class Transform* t);
+    static bool InteractableAt(const class Transform* t);
+    static bool BlocksRaycastsAt(const class Transform* t);
+};
+
+}  // namespace Engine

@@ -1,0 +1,240 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+namespace {
+
+struct PointerState {
+    PointerEventData data;
+    Ref<GameObject> enter;
+    Ref<GameObject> press;
+    Ref<GameObject> clickTarget;
+    Ref<GameObject> dragTarget;
+    bool down = false;
+};
+
+struct EventState {
+    std::map<int, PointerState> pointers;
+    bool multiTouch = true;
+    int firstDown = -2;
+};
+
+EventState& S() {
+    static auto* s = [] {
+        auto* st = new EventState();
+        World::AddResetHook([st] { *st = EventState{}; });
+        return st;
+    }();
+    return *s;
+}
+
+int LayerRank(const std::string& layer) {
+    // Named sorting layers in their usual order; unknown layers sort with Default.
+    static const char* order[] = {"Background", "Default", "Foreground", "UI", "Popup", "Overlay"};
+    for (int i = 0; i < 6; ++i)
+        if (layer == order[i]) return i;
+    return 1;
+}
+
+// Depth-first order of a graphic within its canvas: later siblings draw (and hit) on top.
+void CollectGraphics(Transform* t, std::vector<Graphic*>& out) {
+    if (!t->gameObject()->activeInHierarchy()) return;
+    for (auto* g : t->gameObject()->GetComponents<Graphic>())
+        if (g->enabled()) out.push_back(g);
+    for (Transform* c : t->Children()) {
+        if (auto* nested = c->gameObject()->GetComponent<Canvas>(); nested && nested->enabled()) continue;
+        CollectGraphics(c, out);
+    }
+}
+
+template <typename Handler>
+Handler* FindHandler(GameObject* go, GameObject** owner = nullptr) {
+    for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
+        for (auto& c : t->gameObject()->Components()) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (b && (!b->enabled() || c->IsMarkedForDestroy())) continue;
+            if (auto* h = dynamic_cast<Handler*>(c.get())) {
+                if (owner) *owner = t->gameObject();
+                return h;
+            }
+        }
+    }
+    return nullptr;
+}
+
+template <typename Handler, typename F>
+void Send(GameObject* go, F&& call) {
+    GameObject* owner = nullptr;
+    if (auto* h = FindHandler<Handler>(go, &owner)) {
+        Component* comp = dynamic_cast<Component*>(h);
+        World::Get().RunHook(comp, "PointerEvent", [&] { call(h); });
+    }
+}
+
+bool IsAncestorOrSelf(GameObject* a, GameObject* b) {
+    for (Transform* t = b ? b->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == a) return true;
+    return false;
+}
+
+// Enter and exit go to every handler on the path that changed, as the UI this mirrors does.
+void UpdateHover(PointerState& p, GameObject* hit) {
+    GameObject* old = p.enter.Get();
+    if (old == hit) return;
+    p.data.pointerEnter = hit;
+    for (Transform* t = old ? old->transform() : nullptr; t; t = t->parent()) {
+        if (hit && IsAncestorOrSelf(t->gameObject(), hit)) break;
+        for (auto* h : t->gameObject()->GetComponents<Behaviour>())
+            if (auto* x = dynamic_cast<IPointerExitHandler*>(h); x && h->enabled())
+                World::Get().RunHook(h, "OnPointerExit", [&] { x->OnPointerExit(p.data); });
+    }
+    for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) {
+        if (old && IsAncestorOrSelf(t->gameObject(), old)) break;
+        for (auto* h : t->gameObject()->GetComponents<Behaviour>())
+            if (auto* x = dynamic_cast<IPointerEnterHandler*>(h); x && h->enabled())
+                World::Get().RunHook(h, "OnPointerEnter", [&] { x->OnPointerEnter(p.data); });
+    }
+    p.enter = hit;
+}
+
+}  // namespace
+
+std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screen) {
+    struct Hit {
+        Graphic* g;
+        int layer, order, canvasIndex, depth;
+    };
+    std::vector<Hit> hits;
+    const auto& canvases = Canvas::ActiveCanvases();
+    for (size_t ci = 0; ci < canvases.size(); ++ci) {
+        Canvas* c = canvases[ci];
+        if (!c->IsAlive() || !c->enabled() || !c->gameObject()->activeInHierarchy()) continue;
+        Canvas* sorting = c->SortingCanvas();
+        std::vector<Graphic*> graphics;
+        CollectGraphics(c->transform(), graphics);
+        for (size_t d = 0; d < graphics.size(); ++d) {
+            Graphic* g = graphics[d];
+            if (!g->raycastTarget || !CanvasGroup::BlocksRaycastsAt(g->transform())) continue;
+            if (!g->HitTest(screen)) continue;
+            hits.push_back({g, LayerRank(sorting->sortingLayerName), sorting->sortingOrder,
+                            static_cast<int>(ci), static_cast<int>(d)});
+        }
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+        if (a.layer != b.layer) return a.layer > b.layer;
+        if (a.order != b.order) return a.order > b.order;
+        if (a.canvasIndex != b.canvasIndex) return a.canvasIndex > b.canvasIndex;
+        return a.depth > b.depth;
+    });
+    std::vector<Graphic*> out;
+    out.reserve(hits.size());
+    for (auto& h : hits) out.push_back(h.g);
+    return out;
+}
+
+Graphic* EventSystem::Raycast(Vector2 screen) {
+    auto all = RaycastAll(screen);
+    return all.empty() ? nullptr : all.front();
+}
+
+void EventSystem::SetMultiTouchEnabled(bool on) {
+    S().multiTouch = on;
+}
+bool EventSystem::MultiTouchEnabled() {
+    return S().multiTouch;
+}
+
+bool EventSystem::IsPointerDown(int pointerId) {
+    auto it = S().pointers.find(pointerId);
+    return it != S().pointers.end() && it->second.down;
+}
+
+void EventSystem::Reset() {
+    S() = EventState{};
+}
+
+void EventSystem::ProcessPointer(int pointerId, PointerPhase phase, Vector2 screen) {
+    if (pointerId < 0) return;  // -1 means "no finger" to the game; never a real pointer
+    EventState& s = S();
+    if (!s.multiTouch) {
+        if (phase == PointerPhase::Down && s.firstDown == -2)
+            s.firstDown = pointerId;
+        else if (phase == PointerPhase::Down && s.firstDown != pointerId)
+            return;
+        if (phase != PointerPhase::Down && s.firstDown != pointerId && pointerId != 0) return;
+    }
+    Canvas::UpdateAllLayouts();
+    PointerState& p = s.pointers[pointerId];
+    p.data.pointerId = pointerId;
+    p.data.delta = screen - p.data.position;
+    p.data.position = screen;
+    p.data.used = false;
+    Graphic* top = Raycast(screen);
+    GameObject* hit = top ? top->gameObject() : nullptr;
+
+    switch (phase) {
+        case PointerPhase::Down: {
+            UpdateHover(p, hit);
+            p.down = true;
+            p.data.pressPosition = screen;
+            p.data.dragging = false;
+            GameObject* pressOwner = nullptr;
+            bool interactable = !hit || CanvasGroup::InteractableAt(hit->transform());
+            FindHandler<IPointerDownHandler>(hit, &pressOwner);
+            GameObject* clickOwner = nullptr;
+            FindHandler<IPointerClickHandler>(hit, &clickOwner);
+            GameObject* dragOwner = nullptr;
+            FindHandler<IDragHandler>(hit, &dragOwner);
+            if (!interactable) pressOwner = clickOwner = dragOwner = nullptr;
+            p.press = pressOwner ? pressOwner : clickOwner;
+            p.clickTarget = clickOwner;
+            p.dragTarget = dragOwner;
+            p.data.pointerPress = p.press.Get();
+            if (pressOwner) Send<IPointerDownHandler>(pressOwner, [&](auto* h) { h->OnPointerDown(p.data); });
+            break;
+        }
+        case PointerPhase::Move: {
+            UpdateHover(p, hit);
+            if (p.down) {
+                if (GameObject* d = p.dragTarget.Get()) {
+                    if (!p.data.dragging) {
+                        p.data.dragging = true;
+                        Send<IBeginDragHandler>(d, [&](auto* h) { h->OnBeginDrag(p.data); });
+                    }
+                    Send<IDragHandler>(d, [&](auto* h) { h->OnDrag(p.data); });
+                }
+            }
+            break;
+        }
+        case PointerPhase::Up: {
+            if (p.down) {
+                p.down = false;
+                if (GameObject* pr = p.press.Get())
+                    Send<IPointerUpHandler>(pr, [&](auto* h) { h->OnPointerUp(p.data); });
+                GameObject* clickHere = nullptr;
+                FindHandler<IPointerClickHandler>(hit, &clickHere);
+                if (GameObject* ct = p.clickTarget.Get(); ct && ct == clickHere)
+                    Send<IPointerClickHandler>(ct, [&](auto* h) { h->OnPointerClick(p.data); });
+                if (GameObject* d = p.dragTarget.Get(); d && p.data.dragging)
+                    Send<IEndDragHandler>(d, [&](auto* h) { h->OnEndDrag(p.data); });
+                p.press.Reset();
+                p.clickTarget.Reset();
+                p.dragTarget.Reset();
+                p.data.pointerPress = nullptr;
+                p.data.dragging = false;
+            }
+            // A touch that lifts leaves; the mouse stays where it is.
+            if (pointerId != 0) UpdateHover(p, nullptr);
+            if (!s.multiTouch && s.firstDown == pointerId) s.firstDown = -2;
+            break;
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,49 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UICamera.h"
+
+namespace Engine {
+
+void Graphic::Awake() {
+    if (!dynamic_cast<RectTransform*>(transform())) gameObject()->AddComponent<RectTransform>();
+}
+
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
+
+Canvas* Graphic::canvas() const {
+    for (Transform* t = transform(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) return c;
+    return nullptr;
+}
+
+bool Graphic::ScreenToLocal(Vector2 screen, Vector2& local) const {
+    RectTransform* rt = rectTransform();
+    Canvas* c = canvas();
+    if (!rt || !c) return false;
+    Canvas* root = c->rootCanvas();
+    Vector3 world{screen.x, screen.y, 0};
+    if (root->renderMode != RenderMode::ScreenSpaceOverlay && UICamera::Valid(root->worldCamera.Get()))
+        world = UICamera::ScreenToWorld(root->worldCamera.Get(), screen, root->transform()->position().z);
+    Vector3 l = rt->InverseTransformPoint(world);
+    local = {l.x, l.y};
+    return true;
+}
+
+bool Graphic::HitTest(Vector2 screen) const {
+    Vector2 local;
+    if (!ScreenToLocal(screen, local)) return false;
+    return rectTransform()->rect().Contains(local);
+}
+
+Color Graphic::DrawColor() const {
+    Color c = color;
+    c.a *= CanvasGroup::AlphaOf(transform());
+    return c;
+}
+
+}  // namespace Engine

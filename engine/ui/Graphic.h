@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/render/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/Vector2.h"
+
+namespace Engine {
+
+class Canvas;
+class RectTransform;
+
+// Something a canvas draws: a colour, a material and whether it takes pointer hits.
+class Graphic : public Behaviour {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+    std::shared_ptr<Material> material;
+
+    void Awake() override;
+    RectTransform* rectTransform() const;
+    Canvas* canvas() const;
+
+    // True when `screen` (pixels) falls inside this graphic's rectangle as drawn.
+    virtual bool HitTest(Vector2 screen) const;
+    // Screen point into this graphic's local space (pixels in, rectangle units out).
+    bool ScreenToLocal(Vector2 screen, Vector2& local) const;
+    // Colour with every canvas group's alpha applied: what is drawn.
+    Color DrawColor() const;
+    float alpha() const { return color.a; }
+    void SetAlpha(float a) { color.a = a; }
+};
+
+}  // namespace Engine

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
+#include "tests/support/WorldFixture.h"
+
+namespace {
+
+using Engine::Vector2;
+namespace UI = Engine::UI;
+
+class Probe : public Engine::Behaviour,
+              public Engine::IPointerDownHandler,
+              public Engine::IDragHandler,
+              public Engine::IPointerUpHandler {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    void OnPointerDown(Engine::PointerEventData& e) override {
+        log->push_back(name + ":down" + std::to_string(e.pointerId));
+    }
+    void OnDrag(Engine::PointerEventData&) override { log->push_back(name + ":drag"); }
+    void OnPointerUp(Engine::PointerEventData&) override { log->push_back(name + ":up"); }
+};
+
+class UITest : public Testing::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Engine::Canvas::SetScreenSize(1080, 1920);
+    }
+    Probe* MakeProbe(Engine::Transform* parent, const std::string& name, Vector2 pos, Vector2 size) {
+        auto* img = UI::NewImage(name, parent, size);
+        UI::Place(img->gameObject(), {0.5f, 0.5f}, pos, size);
+        auto* p = img->gameObject()->AddComponent<Probe>();
+        p->log = &log;
+        p->name = name;
+        return p;
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(UITest, TopmostTargetWinsByCanvasOrderThenSiblingOrder) {
+    auto* low = UI::NewCanvas("low", 5);
+    auto* high = UI::NewCanvas("high", 10);
+    MakeProbe(low->transform(), "low", {0, 0}, {400, 400});
+    MakeProbe(high->transform(), "under", {0, 0}, {200, 200});
+    MakeProbe(high->transform(), "over", {0, 0}, {200, 200});
+    Engine::EventSystem::ProcessPointer(0, Engine::PointerPhase::Down, {540, 960});
+    Engine::EventSystem::ProcessPointer(0, Engine::PointerPhase::Up, {540, 960});
+    Engine::EventSystem::ProcessPointer(0, Engine::PointerPhase::Down,
+                                        {540 + 150, 960});  // only the low canvas
+    EXPECT_EQ(log, (std::vector<std::string>{"over:down0", "over:up", "low:down0"}));
+}
+
+TEST_F(UITest, BlockingPanelSwallowsAndDisabledGroupTakesNothing) {
+    auto* canvas = UI::NewCanvas("c", 0);
+    MakeProbe(canvas->transform(), "field", {0, 0}, {1080, 1920});
+    auto* blocker = UI::NewImage("blocker", canvas->transform(), {1080, 1920}, Engine::Color::Clear());
+    Engine::EventSystem::ProcessPointer(1, Engine::PointerPhase::Down, {100, 100});
+    EXPECT_TRUE(log.empty());
+    auto* group = blocker->gameObject()->AddComponent<Engine::CanvasGroup>();
+    group->blocksRaycasts = false;
+    Engine::EventSystem::ProcessPointer(1, Engine::PointerPhase::Up, {100, 100});
+    Engine::EventSystem::ProcessPointer(1, Engine::PointerPhase::Down, {100, 100});
+    EXPECT_EQ(log, (std::vector<std::string>{"field:down1"}));
+}
+
+TEST_F(UITest, MovesStayWithTheElementThatTookTheDown) {
+    auto* canvas = UI::NewCanvas("c", 0);
+    MakeProbe(canvas->transform(), "a", {-200, 0}, {200, 200});
+    MakeProbe(canvas->transform(), "b", {200, 0}, {200, 200});
+    Engine::EventSystem::ProcessPointer(2, Engine::PointerPhase::Down, {340, 960});
+    Engine::EventSystem::ProcessPointer(2, Engine::PointerPhase::Move, {740, 960});
+    Engine::EventSystem::ProcessPointer(2, Engine::PointerPhase::Up, {740, 960});
+    EXPECT_EQ(log, (std::vector<std::string>{"a:down2", "a:drag", "a:up"}));
+}
+
+TEST_F(UITest, ButtonClicksOnlyWhenReleasedOverItAndInteractable) {
+    auto* canvas = UI::NewCanvas("c", 0);
+    auto* img = UI::NewImage("btn", canvas->transform(), {300, 150});
+    auto* button = img->gameObject()->AddComponent<Engine::Button>();
+    button->targetGraphic = img;
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    auto press = [](Vector2 down, Vector2 up) {
+        Engine::EventSystem::ProcessPointer(0, Engine::PointerPhase::Down, down);
+        Engine::EventSystem::ProcessPointer(0, Engine::PointerPhase::Move, up);
+        Engine::EventSystem::ProcessPointer(0, Engine::PointerPhase::Up, up);
+    };
+    press({540, 960}, {540, 960});
+    press({540, 960}, {100, 100});
+    EXPECT_EQ(clicks, 1);
+    button->SetInteractable(false);
+    press({540, 960}, {540, 960});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FLOAT_EQ(img->color.a, button->disabledColor.a);
+}
+
+struct LayoutCase {
+    int w, h;
+};
+
+TEST_F(UITest, AnchorsAndPivotsPlaceRectsAtEveryWindowSize) {
+    for (LayoutCase s : {LayoutCase{1080, 1920}, LayoutCase{540, 960}, LayoutCase{1200, 1920}}) {
+        Engine::World::Reset();
+        Engine::Canvas::SetScreenSize(s.w, s.h);
+        auto* canvas = UI::NewCanvas("c", 0);
+        // Top-right corner, pivot at its own top-right, 20 units in.
+        auto* corner = UI::NewElement("corner", canvas->transform(), {200, 100});
+        UI::Place(corner, {1, 1}, {-20, -20}, {200, 100}, {1, 1});
+        auto* full = UI::NewElement("full", canvas->transform());
+        UI::Fill(full);
+        Engine::Canvas::UpdateAllLayouts();
+        float scale = s.h / 1920.0f;
+        Engine::Vector3 c[4];
+        UI::Rect(corner)->GetWorldCorners(c);
+        EXPECT_NEAR(c[2].x, s.w - 20 * scale, 0.01) << s.w;
+        EXPECT_NEAR(c[2].y, s.h - 20 * scale, 0.01) << s.w;
+        EXPECT_NEAR(c[0].x, s.w - 220 * scale, 0.01) << s.w;
+        UI::Rect(full)->GetWorldCorners(c);
+        EXPECT_NEAR(c[0].x, 0, 0.01);
+        EXPECT_NEAR(c[2].x, s.w, 0.01);
+        EXPECT_NEAR(c[2].y, s.h, 0.01);
+    }
+}
+
+TEST_F(UITest, LabelWrapsAlignsAndReadsRichTags) {
+    auto* canvas = UI::NewCanvas("c", 0);
+    auto* label = UI::NewLabel("l", canvas->transform(), {400, 400},
+                               "<b>Level</b> <color=#FF0000>12</color> of many words");
+    label->alignment = Engine::TextAnchor::UpperLeft;
+    const auto& runs = label->Runs();
+    ASSERT_GE(runs.size(), 3u);
+    EXPECT_EQ(runs[0].text, "Level");
+    EXPECT_EQ(runs[0].style, Engine::FontStyle::Bold);
+    bool red = false;
+    float lowest = 1e9f;
+    for (auto& r : runs) {
+        if (r.text == "12") red = r.hasColor && r.color.r == 1.0f && r.color.g == 0.0f;
+        EXPECT_LE(r.x + r.width, 200.01f);  // inside the 400-wide rect centred on its pivot
+        lowest = std::min(lowest, r.y);
+    }
+    EXPECT_TRUE(red);
+    EXPECT_LT(lowest, 200.0f);  // wrapped onto a second line
+    unsigned v = label->LayoutVersion();
+    label->Runs();
+    EXPECT_EQ(label->LayoutVersion(), v);  // unchanged: no new layout
+}
+
+}  // namespace
