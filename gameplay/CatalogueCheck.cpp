@@ -34,8 +34,8 @@ void CheckItems(const std::vector<Item>& items, const char* list, std::vector<st
 }
 
 template <typename Item>
-void CheckTrack(const std::vector<Item>& items, const char* list, const ReachLevelSO& track, const char* trackName,
-                std::vector<std::string>& out) {
+void CheckTrack(const std::vector<Item>& items, const char* list, const ReachLevelSO& track,
+                const char* trackName, std::vector<std::string>& out) {
     if (track.data.empty()) {
         out.push_back(std::string(trackName) + ": the table has no starting entry");
         return;
@@ -58,7 +58,8 @@ void CheckTrack(const std::vector<Item>& items, const char* list, const ReachLev
             out.push_back(where + ".unlockInLevel: differs from the granted item's value");
     }
     for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].typePurchase == ItemShopTypePurchase::UnlockByLevel && !granted.count(static_cast<int>(i)))
+        if (items[i].typePurchase == ItemShopTypePurchase::UnlockByLevel &&
+            !granted.count(static_cast<int>(i)))
             out.push_back(At(list, i) + ": unlocked by level, but no step of " + trackName + " grants it");
     }
 }
@@ -71,12 +72,14 @@ std::vector<std::string> CatalogueCheck::Problems(const ItemShopData& shop, cons
     CheckItems(shop.pensInShop, "pensInShop", out);
     CheckItems(shop.bgsInShop, "bgsInShop", out);
     for (size_t i = 0; i < shop.pensInShop.size(); ++i)
-        if (!(shop.pensInShop[i].lineScale > 0)) out.push_back(At("pensInShop", i) + ".lineScale: must be above 0");
+        if (!(shop.pensInShop[i].lineScale > 0))
+            out.push_back(At("pensInShop", i) + ".lineScale: must be above 0");
     for (size_t i = 0; i < shop.bgsInShop.size(); ++i) {
         const auto& bg = shop.bgsInShop[i];
         bool hasEffect = bg.bgTypeEffect != OEnum::BGType::Nothing;
         if (hasEffect == bg.bgEffect.empty())
-            out.push_back(At("bgsInShop", i) + ".bgEffect: an effect template goes with every kind but Nothing");
+            out.push_back(At("bgsInShop", i) +
+                          ".bgEffect: an effect template goes with every kind but Nothing");
     }
     CheckTrack(shop.pensInShop, "pensInShop", pencilTrack, "ReachPencil", out);
     CheckTrack(shop.bgsInShop, "bgsInShop", bgTrack, "ReachBackground", out);

@@ -88,7 +88,8 @@ Ostrel::Core::LevelRecord Figure(std::vector<Vector3> points, std::vector<std::p
 
 // A centre point with four arms of length 2: right, up, left, down.
 Ostrel::Core::LevelRecord Plus() {
-    return Figure({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {-2, 0, 0}, {0, -2, 0}}, {{0, 1}, {0, 2}, {0, 3}, {0, 4}});
+    return Figure({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {-2, 0, 0}, {0, -2, 0}},
+                  {{0, 1}, {0, 2}, {0, 3}, {0, 4}});
 }
 
 // A line A(0,0) - B(2,0) - C(4,0) and, apart from it, D(0,3) - E(2,3).
