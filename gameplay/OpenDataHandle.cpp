@@ -6,7 +6,6 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/DataManager.h"
 #include "gameplay/DataManager.h"
-#include "gameplay/ItemShopData.h"
 #include "gameplay/ReachLevelSO.h"
 
 namespace Ostrel::Manager {
@@ -32,7 +31,6 @@ void OpenDataHandle::Awake() {
         pencilData = Engine::Resources::LoadAsset<Data::ReachLevelSO>(Data::ReachLevelSO::kPencilPath);
     if (!bgData)
         bgData = Engine::Resources::LoadAsset<Data::ReachLevelSO>(Data::ReachLevelSO::kBackgroundPath);
-    if (!shopData) shopData = Engine::Resources::LoadAsset<Data::ItemShopData>(Data::ItemShopData::kPath);
     DataManager::RegisterCollectionStore();
     Settle();
 }

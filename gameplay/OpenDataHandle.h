@@ -19,7 +19,7 @@ public:
     // Scene values; the shipped tables are loaded when the scene leaves them unset.
     std::shared_ptr<const Data::ReachLevelSO> pencilData;
     std::shared_ptr<const Data::ReachLevelSO> bgData;
-    std::shared_ptr<const Data::ItemShopData> shopData;
+    std::shared_ptr<const Data::ItemShopData> shopData;  // not read by the settlement
 
     void Awake() override;
     // Switches multi-touch input off.
