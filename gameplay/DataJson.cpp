@@ -87,12 +87,7 @@ int DataJson::Enum(const nlohmann::json& j, std::string_view field, const std::s
 }
 
 std::shared_ptr<Engine::Sprite> DataJson::SpriteAt(const std::string& path) {
-    if (path.empty()) return nullptr;
-    auto sprite = std::make_shared<Engine::Sprite>();
-    sprite->path = path;
-    auto slash = path.find_last_of('/');
-    sprite->name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return sprite;
+    return Engine::Sprite::LoadOrNamed(path);
 }
 
 std::shared_ptr<Engine::Sprite> DataJson::Sprite(const nlohmann::json& j, std::string_view field,
