@@ -55,7 +55,7 @@ struct Euler : Same<Engine::Transform, Engine::Vector3> {
         else
             t->SetLocalEulerAngles(v);
     }
-    static TweenId To(Target* t, Value v, float d, Systems::RotateMode mode) {
+    static TweenId To(Target* t, Value v, float d, Systems::RotateMode mode = Systems::RotateMode::FastWay) {
         if (mode == Systems::RotateMode::FastWay)
             return Engine::TweenKinds::Rotation(t, v, d, S, Engine::RotateMode::ShortWay);
         Value from = Get(t);
