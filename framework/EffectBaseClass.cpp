@@ -38,7 +38,8 @@ void BaseClass::SetAction(Action eventStart, Action eventComplete) {
 }
 
 void BaseClass::RaiseStart() {
-    if (Systems::HasEvent(eventOption, Systems::TweenAnimationEvent::OnStart) && event_OnStart) event_OnStart();
+    if (Systems::HasEvent(eventOption, Systems::TweenAnimationEvent::OnStart) && event_OnStart)
+        event_OnStart();
 }
 
 void BaseClass::Launch(Engine::TweenId id) {

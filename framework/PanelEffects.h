@@ -82,7 +82,8 @@ public:
     }
     Engine::TweenId ReverseTween(Engine::Object*) override {
         Target* t = target.Get();
-        return t ? Shape(To(t, EndValueReverse, DurationReverse), DelayReverse, EaseReverse, CustomCurveReverse)
+        return t ? Shape(To(t, EndValueReverse, DurationReverse), DelayReverse, EaseReverse,
+                         CustomCurveReverse)
                  : Engine::TweenId{};
     }
     bool TargetIsNull() override { return !target; }

@@ -6,7 +6,14 @@ namespace Vantix::Systems {
 enum class TweenAnimationEnable : int { None = 0, Play = 1, Restart = 2 };
 
 // What an effect host does each time its object is disabled.
-enum class TweenAnimationDisable : int { None = 0, Pause = 1, Rewind = 2, Kill = 3, Complete = 4, DestroySceneObject = 5 };
+enum class TweenAnimationDisable : int {
+    None = 0,
+    Pause = 1,
+    Rewind = 2,
+    Kill = 3,
+    Complete = 4,
+    DestroySceneObject = 5
+};
 
 // Which events an effect host raises (bit flags).
 enum class TweenAnimationEvent : int { None = 0, OnStart = 1, OnPause = 2, OnResume = 4, OnComplete = 8 };

@@ -12,8 +12,8 @@
 
 namespace Vantix::Tweening {
 namespace {
-using Engine::Motion::Sequence;
 using Engine::Vector3;
+using Engine::Motion::Sequence;
 
 struct Settings {
     Engine::Ease ease;
@@ -32,8 +32,8 @@ Sequence NewSequence(Engine::Object* owner, const Settings& s) {
 // The quadratic arc through a control point `height` x 2 above the midpoint, so the curve passes
 // `height` above it halfway. One eased progress drives the whole curve.
 template <typename V>
-Sequence Jump(Engine::Transform* target, V start, V end, V up, float height, float duration, const Settings& s,
-              std::function<void(V)> write) {
+Sequence Jump(Engine::Transform* target, V start, V end, V up, float height, float duration,
+              const Settings& s, std::function<void(V)> write) {
     V control = (start + end) * 0.5f + up * (2 * height);
     Sequence seq = NewSequence(target, s);
     Engine::Motion::Tween arc(Engine::TweenKinds::ValueFrom<float>(
@@ -94,8 +94,8 @@ struct PathState {
     Engine::Ref<Engine::Transform> target;
 };
 
-Sequence Path(Engine::Transform* target, const std::vector<Vector3>& points, float duration, Engine::Space space,
-              const Settings& s) {
+Sequence Path(Engine::Transform* target, const std::vector<Vector3>& points, float duration,
+              Engine::Space space, const Settings& s) {
     if (MissingTarget(target, "Path walk")) return {};
     Sequence seq = NewSequence(target, s);
     size_t n = points.size();
@@ -119,12 +119,14 @@ Sequence Path(Engine::Transform* target, const std::vector<Vector3>& points, flo
     std::function<void()> turn = [state] {
         ++state->index;
         Engine::Transform* t = state->target.Get();
-        if (t && state->index < static_cast<int>(state->vectors.size())) Face(t, state->vectors[state->index]);
+        if (t && state->index < static_cast<int>(state->vectors.size()))
+            Face(t, state->vectors[state->index]);
     };
     for (size_t i = 0; i + 1 < n; ++i) {
         float legLength = state->vectors[i].Magnitude();
         float legDuration = speed > 0 ? legLength / speed : 0;
-        Engine::Motion::Tween leg(Engine::TweenKinds::Position(target, points[i] + state->vectors[i], legDuration, space));
+        Engine::Motion::Tween leg(
+            Engine::TweenKinds::Position(target, points[i] + state->vectors[i], legDuration, space));
         leg.Ease(s.ease);
         seq.Append(leg).AppendCallback(turn);
     }
@@ -133,7 +135,8 @@ Sequence Path(Engine::Transform* target, const std::vector<Vector3>& points, flo
 }  // namespace
 
 Sequence TweenHelper::TweenJump(Engine::Transform* target, Vector3 endValue, float height, float duration,
-                                Engine::Ease ease, int loops, Engine::LoopMode loopMode, bool unscaled, bool fixed) {
+                                Engine::Ease ease, int loops, Engine::LoopMode loopMode, bool unscaled,
+                                bool fixed) {
     if (MissingTarget(target, "Jump")) return {};
     Engine::Ref<Engine::Transform> t(target);
     return Jump<Vector3>(target, target->position(), endValue, Vector3::Up(), height, duration,
@@ -142,9 +145,9 @@ Sequence TweenHelper::TweenJump(Engine::Transform* target, Vector3 endValue, flo
                          });
 }
 
-Sequence TweenHelper::TweenLocalJump(Engine::Transform* target, Vector3 endValue, float height, float duration,
-                                     Engine::Ease ease, int loops, Engine::LoopMode loopMode, bool unscaled,
-                                     bool fixed) {
+Sequence TweenHelper::TweenLocalJump(Engine::Transform* target, Vector3 endValue, float height,
+                                     float duration, Engine::Ease ease, int loops, Engine::LoopMode loopMode,
+                                     bool unscaled, bool fixed) {
     if (MissingTarget(target, "Jump")) return {};
     Engine::Ref<Engine::Transform> t(target);
     return Jump<Vector3>(target, target->localPosition(), endValue, Vector3::Up(), height, duration,
@@ -177,7 +180,8 @@ Sequence TweenHelper::TweenRect3DJump(Engine::RectTransform* target, Vector3 end
 }
 
 Sequence TweenHelper::TweenPath(Engine::Transform* target, const std::vector<Vector3>& points, float duration,
-                                Engine::Ease ease, int loops, Engine::LoopMode loopMode, bool unscaled, bool fixed) {
+                                Engine::Ease ease, int loops, Engine::LoopMode loopMode, bool unscaled,
+                                bool fixed) {
     return Path(target, points, duration, Engine::Space::World, {ease, loops, loopMode, unscaled, fixed});
 }
 

@@ -19,9 +19,10 @@ namespace Vantix::Tweening {
 class TweenHelper {
 public:
     // Start from the target's world position, local position or anchored 3D position at the call.
-    static Engine::Motion::Sequence TweenJump(Engine::Transform* target, Engine::Vector3 endValue, float height,
-                                              float duration, Engine::Ease ease = Engine::kDefaultEase,
-                                              int loops = 1, Engine::LoopMode loopMode = Engine::LoopMode::Restart,
+    static Engine::Motion::Sequence TweenJump(Engine::Transform* target, Engine::Vector3 endValue,
+                                              float height, float duration,
+                                              Engine::Ease ease = Engine::kDefaultEase, int loops = 1,
+                                              Engine::LoopMode loopMode = Engine::LoopMode::Restart,
                                               bool useUnscaledTime = false, bool useFixedUpdate = false);
     static Engine::Motion::Sequence TweenLocalJump(Engine::Transform* target, Engine::Vector3 endValue,
                                                    float height, float duration,
@@ -38,14 +39,16 @@ public:
                                                     float height, float duration,
                                                     Engine::Ease ease = Engine::kDefaultEase, int loops = 1,
                                                     Engine::LoopMode loopMode = Engine::LoopMode::Restart,
-                                                    bool useUnscaledTime = false, bool useFixedUpdate = false);
+                                                    bool useUnscaledTime = false,
+                                                    bool useFixedUpdate = false);
 
     // `duration` is for the whole path (0 or less: 0.1 units per second). The target is placed at
     // the first point; fewer than two points give an empty sequence and leave it alone. Only the
     // first cycle of a repeated walk turns the target.
-    static Engine::Motion::Sequence TweenPath(Engine::Transform* target, const std::vector<Engine::Vector3>& points,
-                                              float duration, Engine::Ease ease = Engine::kDefaultEase,
-                                              int loops = 1, Engine::LoopMode loopMode = Engine::LoopMode::Restart,
+    static Engine::Motion::Sequence TweenPath(Engine::Transform* target,
+                                              const std::vector<Engine::Vector3>& points, float duration,
+                                              Engine::Ease ease = Engine::kDefaultEase, int loops = 1,
+                                              Engine::LoopMode loopMode = Engine::LoopMode::Restart,
                                               bool useUnscaledTime = false, bool useFixedUpdate = false);
     static Engine::Motion::Sequence TweenLocalPath(Engine::Transform* target,
                                                    const std::vector<Engine::Vector3>& points, float duration,

@@ -8,7 +8,8 @@ namespace Vantix::Tweening::Props {
 // renderer also holds is copied first.
 Engine::Material* OwnMaterial(Engine::Renderer* r) {
     if (!r || !r->sharedMaterial) return nullptr;
-    if (r->sharedMaterial.use_count() > 1) r->sharedMaterial = std::make_shared<Engine::Material>(*r->sharedMaterial);
+    if (r->sharedMaterial.use_count() > 1)
+        r->sharedMaterial = std::make_shared<Engine::Material>(*r->sharedMaterial);
     return r->sharedMaterial.get();
 }
 

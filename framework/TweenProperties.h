@@ -48,7 +48,9 @@ struct LocalPosition : Same<Engine::Transform, Engine::Vector3> {
 template <Engine::Space S>
 struct Euler : Same<Engine::Transform, Engine::Vector3> {
     static Value Default() { return {}; }
-    static Value Get(Target* t) { return S == Engine::Space::World ? t->eulerAngles() : t->localEulerAngles(); }
+    static Value Get(Target* t) {
+        return S == Engine::Space::World ? t->eulerAngles() : t->localEulerAngles();
+    }
     static void Set(Target* t, Value v) {
         if (S == Engine::Space::World)
             t->SetEulerAngles(v);
@@ -173,7 +175,8 @@ struct AudioVolume : Same<Engine::AudioSource, float> {
     static Value Get(Target* s) { return s->volume(); }
     static void Set(Target* s, Value v) { s->SetVolume(v); }
     static TweenId To(Target* s, Value v, float d) {
-        return Engine::TweenKinds::Property(s, &Engine::AudioSource::volume, &Engine::AudioSource::SetVolume, v, d);
+        return Engine::TweenKinds::Property(s, &Engine::AudioSource::volume, &Engine::AudioSource::SetVolume,
+                                            v, d);
     }
 };
 struct AudioPitch : Same<Engine::AudioSource, float> {
@@ -181,7 +184,8 @@ struct AudioPitch : Same<Engine::AudioSource, float> {
     static Value Get(Target* s) { return s->pitch(); }
     static void Set(Target* s, Value v) { s->SetPitch(v); }
     static TweenId To(Target* s, Value v, float d) {
-        return Engine::TweenKinds::Property(s, &Engine::AudioSource::pitch, &Engine::AudioSource::SetPitch, v, d);
+        return Engine::TweenKinds::Property(s, &Engine::AudioSource::pitch, &Engine::AudioSource::SetPitch, v,
+                                            d);
     }
 };
 

@@ -11,18 +11,30 @@ using Systems::TweenAnimationEvent;
 
 const char* CategoryName(Systems::TweenAnimationEffect c) {
     switch (c) {
-        case Systems::TweenAnimationEffect::None: return "None";
-        case Systems::TweenAnimationEffect::Transform: return "Transform";
-        case Systems::TweenAnimationEffect::Rect: return "Rect";
-        case Systems::TweenAnimationEffect::Image: return "Image";
-        case Systems::TweenAnimationEffect::Sprite: return "Sprite";
-        case Systems::TweenAnimationEffect::Material: return "Material";
-        case Systems::TweenAnimationEffect::Light: return "Light";
-        case Systems::TweenAnimationEffect::Audio: return "Audio";
-        case Systems::TweenAnimationEffect::Progress: return "Progress";
-        case Systems::TweenAnimationEffect::Punch: return "Punch";
-        case Systems::TweenAnimationEffect::Shake: return "Shake";
-        case Systems::TweenAnimationEffect::Camera: return "Camera";
+        case Systems::TweenAnimationEffect::None:
+            return "None";
+        case Systems::TweenAnimationEffect::Transform:
+            return "Transform";
+        case Systems::TweenAnimationEffect::Rect:
+            return "Rect";
+        case Systems::TweenAnimationEffect::Image:
+            return "Image";
+        case Systems::TweenAnimationEffect::Sprite:
+            return "Sprite";
+        case Systems::TweenAnimationEffect::Material:
+            return "Material";
+        case Systems::TweenAnimationEffect::Light:
+            return "Light";
+        case Systems::TweenAnimationEffect::Audio:
+            return "Audio";
+        case Systems::TweenAnimationEffect::Progress:
+            return "Progress";
+        case Systems::TweenAnimationEffect::Punch:
+            return "Punch";
+        case Systems::TweenAnimationEffect::Shake:
+            return "Shake";
+        case Systems::TweenAnimationEffect::Camera:
+            return "Camera";
     }
     return "None";
 }

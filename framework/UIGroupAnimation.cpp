@@ -11,7 +11,10 @@ void UIGroupAnimation::OnValidate() {
 void UIGroupAnimation::OnEnable() {
     sequence.Kill();
     sequence = Engine::Motion::NewSequence(this);
-    sequence.Ease(Engine::kDefaultEase).Loops(Loops, LoopMode).Unscaled(UseUnscaleTime).FixedStep(UseFixedUpdate);
+    sequence.Ease(Engine::kDefaultEase)
+        .Loops(Loops, LoopMode)
+        .Unscaled(UseUnscaleTime)
+        .FixedStep(UseFixedUpdate);
     for (auto& thread : GroupEffects) {
         if (!thread || thread->TargetIsNull()) continue;
         thread->OnStart();

@@ -9,11 +9,12 @@
 namespace Engine::UITweens {
 
 TweenId AnchoredPosition(RectTransform* r, Vector2 to, float d) {
-    return TweenKinds::Property(r, &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition, to, d);
+    return TweenKinds::Property(r, &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition, to,
+                                d);
 }
 TweenId AnchoredPosition3D(RectTransform* r, Vector3 to, float d) {
-    return TweenKinds::Property(r, &RectTransform::anchoredPosition3D, &RectTransform::SetAnchoredPosition3D, to,
-                                d);
+    return TweenKinds::Property(r, &RectTransform::anchoredPosition3D, &RectTransform::SetAnchoredPosition3D,
+                                to, d);
 }
 TweenId SizeDelta(RectTransform* r, Vector2 to, float d) {
     return TweenKinds::Property(r, &RectTransform::sizeDelta, &RectTransform::SetSizeDelta, to, d);

@@ -28,7 +28,8 @@ TEST_F(TweenHelperTest, JumpPassesHeightAboveTheMidpointFromWhereTheTargetStands
         bool local;
         float height;
     };
-    const Case cases[] = {{"world", false, 3}, {"local", true, 3}, {"flat", false, 0}, {"downward", true, -1}};
+    const Case cases[] = {
+        {"world", false, 3}, {"local", true, 3}, {"flat", false, 0}, {"downward", true, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::World::Reset();
@@ -79,7 +80,8 @@ TEST_F(TweenHelperTest, PathWalksEveryLegAtOneSpeedAndFacesEachLeg) {
         float time;
         Vector3 at;
     };
-    const Sample samples[] = {{0.5f, {0.5f, 0, 0}}, {1.5f, {1, 0.5f, 0}}, {2.25f, {1, 1.25f, 0}}, {3, {1, 2, 0}}};
+    const Sample samples[] = {
+        {0.5f, {0.5f, 0, 0}}, {1.5f, {1, 0.5f, 0}}, {2.25f, {1, 1.25f, 0}}, {3, {1, 2, 0}}};
     float now = 0;
     for (const Sample& s : samples) {
         Seconds(s.time - now);
