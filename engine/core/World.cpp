@@ -37,7 +37,11 @@ void World::Reset() {
     Scheduler::Get().Clear();
     MainThread::Clear();
     Time::Reset();
-    for (auto& hook : w.resetHooks_) hook();
+    // By index and by copy: a hook may touch a subsystem for the first time, which registers a hook.
+    for (size_t i = 0; i < w.resetHooks_.size(); ++i) {
+        auto hook = w.resetHooks_[i];
+        hook();
+    }
 }
 
 void World::ClearAll() {
@@ -360,7 +364,7 @@ void World::Destroy(Object* obj, float delay) {
         }
         c->markedForDestroy_ = true;
     }
-    destroyQueue_.push_back(obj);
+    destroyQueue_.push_back({obj, obj->Token()});
 }
 
 void World::DestroyImmediate(Object* obj) {
@@ -474,8 +478,8 @@ void World::ProcessDestroys() {
     }
     // Hooks run here may queue more destruction; handle it in this same pass.
     for (size_t i = 0; i < destroyQueue_.size(); ++i) {
-        Object* obj = destroyQueue_[i];
-        if (!obj->IsAlive()) continue;
+        if (!destroyQueue_[i].token->load()) continue;
+        Object* obj = destroyQueue_[i].target;
         if (auto* go = dynamic_cast<GameObject*>(obj))
             TeardownObject(go);
         else if (auto* c = dynamic_cast<Component*>(obj))

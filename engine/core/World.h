@@ -135,7 +135,12 @@ private:
     std::vector<Behaviour*> startQueue_;
     std::vector<Component*> awakeQueue_;
     int constructionDepth_ = 0;
-    std::vector<Object*> destroyQueue_;
+    // With its token: a scene unloaded before the queue is processed may already have freed it.
+    struct QueuedDestroy {
+        Object* target;
+        Object::AliveToken token;
+    };
+    std::vector<QueuedDestroy> destroyQueue_;
     struct DelayedDestroy {
         double due;
         Object* target;

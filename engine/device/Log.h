@@ -10,8 +10,9 @@ namespace Engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-// The engine's log. Every line goes to the sinks (stderr by default); the global switch
-// turns all output off, as the idle scene's log flag asks.
+// The engine's log. Every line goes to the sinks, to stderr and to the log file when one is open;
+// the global switch turns stderr and the file off, as the idle scene's log flag asks. Thread-safe.
+// Lines on stderr and in the file carry the context name of the thread that wrote them.
 class Debug {
 public:
     static void Log(std::string_view message);
@@ -27,6 +28,28 @@ public:
     static int AddSink(Sink sink);
     static void RemoveSink(int token);
     static void SetStderr(bool on);
+
+    // The context name of the calling thread ("" for none), such as "prefs" for the store's writer.
+    static void SetContext(std::string_view name);
+    static std::string Context();
+    // Names the calling thread's context while it lives, then restores the previous one.
+    class ContextScope {
+    public:
+        explicit ContextScope(std::string_view name);
+        ~ContextScope();
+        ContextScope(const ContextScope&) = delete;
+        ContextScope& operator=(const ContextScope&) = delete;
+
+    private:
+        std::string previous_;
+    };
+
+    // Appends every line to `path`, time-stamped. When the file would pass `maxBytes` it is moved
+    // to "<path>.1" (older copies shift up to "<path>.<keep>", the oldest dropped) and a new one begun.
+    // Returns false, with one line on stderr, when the file cannot be opened.
+    static bool OpenLogFile(const std::string& path, long maxBytes = 1 << 20, int keep = 3);
+    static void CloseLogFile();
+    static std::string LogFilePath();
 };
 
 // Collects log lines while it lives; tests use it to check that a fault was reported once.

@@ -1,0 +1,7 @@
+#include "framework/EventManagerObject.h"
+
+#include "framework/EventManager.h"
+
+void EventManagerObject::Awake() {
+    EventManager::Initialize();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <chrono>
+
+namespace Sdk {
+
+// Every stand-in waits in real milliseconds, multiplied by one scale so that tests can run the
+// same timelines faster (0 makes every delay immediate, though still on the worker thread).
+class Timing {
+public:
+    static void SetScale(double scale);
+    static double Scale();
+    static std::chrono::nanoseconds Scaled(int milliseconds);
+};
+
+}  // namespace Sdk

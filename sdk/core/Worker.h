@@ -1,0 +1,53 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Sdk {
+
+// One thread of a stand-in: runs jobs at their due time, in due-time order (posting order on
+// ties). The thread starts with the first job. An exception escaping a job is logged.
+class Worker {
+public:
+    explicit Worker(std::string name) : name_(std::move(name)) {}
+    ~Worker() { Stop(); }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    void Schedule(std::chrono::nanoseconds delay, std::function<void()> job);
+    // Drops the jobs not yet run and joins the thread; a later Schedule starts it again. From a
+    // job of this worker it only drops the pending jobs.
+    void Stop();
+    // True once nothing is pending or running; false when the timeout passed first.
+    bool WaitIdle(std::chrono::milliseconds timeout);
+    bool OnWorkerThread() const { return std::this_thread::get_id() == threadId_; }
+    size_t Pending() const;
+
+private:
+    struct Job {
+        std::chrono::steady_clock::time_point due;
+        uint64_t order;
+        std::function<void()> run;
+    };
+    void Loop();
+
+    std::string name_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::vector<Job> jobs_;  // a heap on (due, order)
+    uint64_t nextOrder_ = 0;
+    bool running_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+    std::atomic<std::thread::id> threadId_{};
+};
+
+}  // namespace Sdk

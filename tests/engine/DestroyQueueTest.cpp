@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "tests/support/WorldFixture.h"
+
+namespace {
+
+using DestroyQueueTest = Testing::WorldFixture;
+
+// The load completes at the scene step, before the end-of-frame destruction: the marked object
+// is already gone with its scene by then.
+TEST_F(DestroyQueueTest, AnObjectMarkedInASceneThatUnloadsTheSameFrameIsTornDownOnce) {
+    Engine::SceneManager::RegisterScene(0, "A", [] { Engine::GameObject::Create("a"); });
+    Engine::SceneManager::RegisterScene(1, "B", [] { Engine::GameObject::Create("b"); });
+    Engine::SceneManager::LoadScene(0);
+    Frames(1);
+    auto* doomed = Engine::GameObject::Create("doomed");
+    Engine::Ref<Engine::GameObject> ref = doomed;
+    Engine::Object::Destroy(doomed);
+    Engine::SceneManager::LoadScene(1);
+    Frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_NE(Engine::GameObject::Find("b"), nullptr);
+}
+
+}  // namespace
