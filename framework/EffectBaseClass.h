@@ -120,6 +120,9 @@ public:
 template <Engine::TransformChannel Channel, bool IsShake>
 class OscillationEffect : public BaseClass {
 public:
+    using Target = Engine::Transform;
+    using Value = Engine::Vector3;
+
     Engine::Vector3 EndValue{1, 1, 1};
     int Vibrato = 10;
     float Elasticity = 1;

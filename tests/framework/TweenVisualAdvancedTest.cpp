@@ -173,6 +173,11 @@ TEST_F(EffectKinds, EachKindTweensItsPropertyAndRewinds) {
     Expect<Effect::Transform_Scale>(
         "scale", t, 2.0f, [t] { return t->localScale(); }, Vector3{2, 2, 2});
 
+    // A punch swings out and settles back where it started.
+    t->SetPosition({3, 0, 0});
+    Expect<Effect::Punch_Position>(
+        "punch", t, Vector3{0, 1, 0}, [t] { return t->position(); }, Vector3{3, 0, 0});
+
     auto* canvas = Engine::UI::NewCanvas("c", 0);
     auto* image = Engine::UI::NewImage("img", canvas->transform(), {10, 10}, {0.2f, 0.4f, 0.6f, 1});
     auto* rect = image->rectTransform();
