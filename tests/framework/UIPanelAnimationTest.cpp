@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
+#include "framework/FeatureBox.h"
+#include "framework/ScreenManager.h"
 #include "framework/UIPanelAnimation.h"
 #include "tests/support/WorldFixture.h"
 
@@ -184,6 +188,48 @@ TEST_F(PanelAnimation, OpeningRunsInRealTimeWhenAsked) {
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(scale(), 1);
     EXPECT_EQ(events.back(), "opened");
+}
+
+// A screen that leaves by its close animation: the layout binds the end of the closing to Close.
+class AnimatedBox : public Vantix::Features::FeatureBox<AnimatedBox> {};
+
+TEST_F(PanelAnimation, BoxLeavesWhenItsCloseAnimationEndsAndOpensAgainFromTheStart) {
+    Engine::Resources::UnregisterAllTemplates();
+    Engine::SceneManager::RegisterScene(0, "Home", [] { Engine::GameObject::Create("home"); });
+    Engine::SceneManager::LoadScene(0);
+    Frames(1);
+    Vantix::Features::RegisterBoxTemplate<AnimatedBox>([](Engine::Transform* parent) {
+        Engine::Canvas* canvas = Engine::UI::NewCanvas("AnimatedBox", 0, parent);
+        auto* box = canvas->gameObject()->AddComponent<AnimatedBox>();
+        box->canvas = canvas;
+        auto* panel = canvas->gameObject()->AddComponent<UIPanelAnimation>();
+        auto& grow = panel->Add<Panel::Scale>();
+        grow.target = Engine::UI::NewElement("content", canvas->transform())->transform();
+        grow.StartValue = 0;
+        grow.EndValue = 1;
+        grow.Duration = 0.5f;
+        grow.EndValueReverse = 0;
+        grow.DurationReverse = 0.3f;
+        box->hasAnimation = true;
+        box->UIAnimation = panel;
+        panel->onReverseComplete.AddPersistentListener([box] { box->Close(); }, box);
+        return canvas->gameObject();
+    });
+
+    AnimatedBox* box = Vantix::ScreenManager::OpenScreen<AnimatedBox>();
+    ASSERT_NE(box, nullptr);
+    Engine::Transform* shown = box->transform()->Find("content");
+    EXPECT_FLOAT_EQ(shown->localScale().x, 0);
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(shown->localScale().x, 1);
+    box->CloseAnimation();
+    Seconds(0.2f);
+    EXPECT_TRUE(box->gameObject()->activeSelf());
+    Seconds(0.15f);
+    EXPECT_FALSE(box->gameObject()->activeSelf());
+
+    EXPECT_EQ(Vantix::ScreenManager::OpenScreen<AnimatedBox>(), box);
+    EXPECT_FLOAT_EQ(shown->localScale().x, 0);
 }
 
 }  // namespace
