@@ -42,4 +42,12 @@ class Shake_Position final : public OscillationEffect<Engine::TransformChannel::
 class Shake_Rotation final : public OscillationEffect<Engine::TransformChannel::Rotation, true> {};
 class Shake_Scale final : public OscillationEffect<Engine::TransformChannel::Scale, true> {};
 
+class Camera_Color final : public PropertyEffect<Props::CameraColor> {};
+class Camera_Far final : public PropertyEffect<Props::CameraFar> {};
+class Camera_Near final : public PropertyEffect<Props::CameraNear> {};
+class Camera_FOV final : public PropertyEffect<Props::CameraFOV> {};
+class Camera_OrthoSize final : public PropertyEffect<Props::CameraOrthoSize> {};
+class Camera_PixelRect final : public PropertyEffect<Props::CameraPixelRect> {};
+class Camera_Rect final : public PropertyEffect<Props::CameraRect> {};
+
 }  // namespace Vantix::Tweening::Effect

@@ -1,13 +1,19 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Color.h"
 #include "engine/render/Light.h"
+#include "engine/render/PerspectiveLens.h"
+#include "engine/render/Rect.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Vector2.h"
 #include "engine/render/Vector3.h"
+#include "engine/render/Vector4.h"
 #include "engine/tween/TweenKinds.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -186,6 +192,68 @@ struct AudioPitch : Same<Engine::AudioSource, float> {
     static TweenId To(Target* s, Value v, float d) {
         return Engine::TweenKinds::Property(s, &Engine::AudioSource::pitch, &Engine::AudioSource::SetPitch, v,
                                             d);
+    }
+};
+
+struct CameraColor : FieldOf<Engine::Camera, Engine::Color, &Engine::Camera::backgroundColor> {
+    static Value Default() { return Engine::Color::White(); }
+};
+struct CameraFar : FieldOf<Engine::Camera, float, &Engine::Camera::farClipPlane> {
+    static Value Default() { return 100; }
+};
+struct CameraNear : FieldOf<Engine::Camera, float, &Engine::Camera::nearClipPlane> {
+    static Value Default() { return 0.5f; }
+};
+struct CameraOrthoSize : FieldOf<Engine::Camera, float, &Engine::Camera::orthographicSize> {
+    static Value Default() { return 5; }
+};
+
+// The field of view lives on the camera's stored-only lens, added on first use.
+struct CameraFOV : Same<Engine::Camera, float> {
+    static Engine::PerspectiveLens* Lens(Engine::Camera* c) {
+        auto* lens = c->GetComponent<Engine::PerspectiveLens>();
+        return lens ? lens : c->gameObject()->AddComponent<Engine::PerspectiveLens>();
+    }
+    static Value Default() { return 60; }
+    static Value Get(Target* c) { return Lens(c)->fieldOfView; }
+    static void Set(Target* c, Value v) { Lens(c)->fieldOfView = v; }
+    static TweenId To(Target* c, Value v, float d) {
+        return Engine::TweenKinds::Field(Lens(c), &Engine::PerspectiveLens::fieldOfView, v, d);
+    }
+};
+
+inline Engine::Vector4 AsVector(Engine::Rect r) {
+    return {r.x, r.y, r.width, r.height};
+}
+inline Engine::Rect AsRect(Engine::Vector4 v) {
+    return {v.x, v.y, v.z, v.w};
+}
+
+struct CameraRect : Same<Engine::Camera, Engine::Rect> {
+    static Value Default() { return {0, 0, 1, 1}; }
+    static Value Get(Target* c) { return c->rect; }
+    static void Set(Target* c, Value r) { c->rect = r; }
+    static TweenId To(Target* c, Value r, float d) {
+        return Engine::TweenKinds::Value<Engine::Vector4>(
+            c, [c] { return AsVector(c->rect); }, [c](Engine::Vector4 v) { c->rect = AsRect(v); },
+            AsVector(r), d);
+    }
+};
+
+// Pixels of the screen; the camera keeps its viewport normalised, so a write divides by the
+// screen size.
+struct CameraPixelRect : Same<Engine::Camera, Engine::Rect> {
+    static Value Default() { return {0, 0, 1, 1}; }
+    static Value Get(Target* c) { return c->pixelRect(); }
+    static void Set(Target* c, Value r) {
+        float w = static_cast<float>(Engine::Screen::Width()),
+              h = static_cast<float>(Engine::Screen::Height());
+        if (w > 0 && h > 0) c->rect = {r.x / w, r.y / h, r.width / w, r.height / h};
+    }
+    static TweenId To(Target* c, Value r, float d) {
+        return Engine::TweenKinds::Value<Engine::Vector4>(
+            c, [c] { return AsVector(Get(c)); }, [c](Engine::Vector4 v) { Set(c, AsRect(v)); }, AsVector(r),
+            d);
     }
 };
 

@@ -6,7 +6,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/PerspectiveLens.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Image.h"
@@ -32,6 +35,9 @@ bool Near(Engine::Vector2 a, Engine::Vector2 b) {
 }
 bool Near(Vector3 a, Vector3 b) {
     return Near(a.x, b.x) && Near(a.y, b.y) && Near(a.z, b.z);
+}
+bool Near(Engine::Rect a, Engine::Rect b) {
+    return Near(a.x, b.x) && Near(a.y, b.y) && Near(a.width, b.width) && Near(a.height, b.height);
 }
 bool Near(Engine::Color a, Engine::Color b) {
     return Near(a.r, b.r) && Near(a.g, b.g) && Near(a.b, b.b) && Near(a.a, b.a);
@@ -209,6 +215,19 @@ TEST_F(EffectKinds, EachKindTweensItsPropertyAndRewinds) {
     auto* source = Engine::GameObject::Create("a")->AddComponent<Engine::AudioSource>();
     Expect<Effect::Audio_Volume>(
         "volume", source, 0.25f, [source] { return source->volume(); }, 0.25f);
+
+    // The perspective field is stored on the camera's lens; the pixel rectangle is the viewport
+    // in screen pixels.
+    auto* camera = Engine::GameObject::Create("cam")->AddComponent<Engine::Camera>();
+    Expect<Effect::Camera_OrthoSize>(
+        "ortho", camera, 3.0f, [camera] { return camera->orthographicSize; }, 3.0f);
+    Expect<Effect::Camera_FOV>(
+        "fov", camera, 90.0f, [camera] { return Vantix::Tweening::Props::CameraFOV::Get(camera); }, 90.0f);
+    EXPECT_NE(camera->GetComponent<Engine::PerspectiveLens>(), nullptr);
+    Engine::Screen::SetSize(1000, 2000);
+    Expect<Effect::Camera_PixelRect>(
+        "pixels", camera, Engine::Rect{0, 1000, 500, 1000}, [camera] { return camera->pixelRect(); },
+        Engine::Rect{0, 1000, 500, 1000});
 }
 
 }  // namespace
