@@ -2,6 +2,9 @@
 
 #include <mutex>
 
+#include "engine/device/Clock.h"
+#include "engine/device/DateTime.h"
+
 namespace Vantix {
 namespace {
 struct Source {
@@ -20,7 +23,10 @@ Clock::TimePoint Clock::Now() {
         std::lock_guard lock(S().mutex);
         fn = S().fn;
     }
-    return fn ? fn() : std::chrono::system_clock::now();
+    if (fn) return fn();
+    // The engine's clock is the one wall-clock reader, so tests that pin it pin this too.
+    std::int64_t sinceEpoch = Engine::Clock::UtcTicks() - Engine::DateTime::kUnixEpochTicks;
+    return TimePoint(std::chrono::duration_cast<TimePoint::duration>(std::chrono::nanoseconds(sinceEpoch * 100)));
 }
 
 void Clock::SetSource(std::function<TimePoint()> source) {

@@ -1,5 +1,7 @@
 #include "framework/Utils.h"
 
+#include "engine/device/Application.h"
+
 #include <sys/utsname.h>
 
 #include <charconv>
@@ -9,13 +11,7 @@
 
 #include "engine/device/Log.h"
 
-std::string Utils::PersistentDataPath() {
-    if (const char* dir = std::getenv("OSTREL_DATA_DIR"); dir && *dir) return dir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return (std::filesystem::path(xdg) / "ostrel").string();
-    const char* home = std::getenv("HOME");
-    return (std::filesystem::path(home ? home : ".") / ".local" / "share" / "ostrel").string();
-}
+std::string Utils::PersistentDataPath() { return Engine::Application::PersistentDataPath(); }
 
 std::string Utils::GetPersistentAssetsPath() {
     return (std::filesystem::path(PersistentDataPath()) / "Contents").string();
@@ -64,5 +60,6 @@ int Utils::UpdateTargetFrameRate() {
     // This build runs on desktops and headless, never on the phone platform.
     int rate = TargetFrameRateFor(false, os);
     Engine::Debug::Log("******* " + os);
+    Engine::Application::SetTargetFrameRate(rate);
     return rate;
 }
