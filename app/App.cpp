@@ -1,35 +1,67 @@
 #include "app/App.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlWindowBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/device/Application.h"
 #include "engine/device/Log.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/RenderTestScene.h"
+#include "engine/ui/UITestScene.h"
 #include "engine/time/FrameLoop.h"
 #include "sdk/Registry.h"
 #include "sdk/core/AdOverlayView.h"
 
 namespace Ostrel::App {
+namespace {
+
+// Until the game registers scenes of its own, the renderer's test scene is what a run shows.
+void LoadFirstScene() {
+    if (Engine::SceneManager::SceneCountInBuildSettings() == 0)
+        Engine::SceneManager::RegisterScene(0, Engine::RenderTestScene::kName, [] {
+            Engine::RenderTestScene::Build();
+            Engine::UITestScene::Build();
+        });
+    Engine::SceneManager::LoadScene(0);
+}
+
+}  // namespace
 
 int Run(const CommandLine& options) {
+    const bool window = options.screenshot.empty() && !options.headless;
+    std::string error;
+    if (window && !Engine::SdlWindowBackend::Open(options.windowWidth, options.windowHeight, error)) {
+        std::fprintf(stderr, "ostrel: no display available (%s); run with --headless\n", error.c_str());
+        return 1;
+    }
     Engine::Application::Configure({options.dataDir, options.network});
+    if (window) Engine::Audio::Initialize(true);
     Sdk::Settings services;
     services.dataDir = Engine::Application::PersistentDataPath();
     services.remoteConfigFile = options.remoteConfig;
     services.ads = Sdk::ParseAdsMode(options.ads).value_or(Sdk::AdsMode::Fill);
     // In the window the player closes an ad; headless, nobody would.
-    services.autoCloseAds = options.headless;
+    services.autoCloseAds = !window;
     Sdk::Registry::Configure(services);
     Engine::GameObject* overlay = Engine::GameObject::Create("Ad overlay");
     overlay->AddComponent<Sdk::AdOverlayView>();
     Engine::Object::DontDestroyOnLoad(overlay);
-    if (!options.headless) {
-        std::fprintf(stderr, "ostrel: the window is not available in this build yet; run with --headless\n");
-        return 1;
-    }
-    int code = Engine::HeadlessBackend::Run(options.frames, Engine::FrameLoop::DefaultDelta());
+    const float delta = Engine::FrameLoop::DefaultDelta();
+    LoadFirstScene();
+    int code;
+    if (window)
+        code = Engine::SdlWindowBackend::Run();
+    else if (!options.screenshot.empty())
+        code = Engine::HeadlessBackend::RunScreenshot(options.screenshot, options.screenshotAt,
+                                                      options.windowWidth, options.windowHeight, delta);
+    else
+        code = Engine::HeadlessBackend::Run(options.frames, delta);
     Sdk::Registry::Shutdown();
+    Engine::Audio::Shutdown();
     return code;
 }
 

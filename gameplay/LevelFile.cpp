@@ -1,5 +1,6 @@
 #include "gameplay/LevelFile.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -145,6 +146,8 @@ LevelRecord Read(const json& root) {
     if (const json* v = OptionalField(root, "pen")) level.pencilSprite = String(*v, "pen");
     if (const json* v = OptionalField(root, "greyMaterial")) level.greyMaterial = String(*v, "greyMaterial");
     if (const json* v = OptionalField(root, "dotMaterial")) level.dotMaterial = String(*v, "dotMaterial");
+    if (const json* v = OptionalField(root, "matchingColor"))
+        level.matchingColor = String(*v, "matchingColor");
 
     const json& points = Array(Field(root, "points", ""), "points");
     level.points.reserve(points.size());
@@ -319,9 +322,18 @@ void CheckSolution(const LevelRecord& level) {
                Engine::Format("draws {0} of the {1} edges", path.size(), level.edges.size()));
 }
 
+bool IsHexColor(const std::string& c) {
+    if (c.size() != 7 || c[0] != '#') return false;
+    for (size_t i = 1; i < c.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(c[i]))) return false;
+    return true;
+}
+
 void CheckRecord(const LevelRecord& level) {
     if (!(level.lineWidth > 0) || !std::isfinite(level.lineWidth))
         Refuse("lineWidth", "is not a positive number");
+    if (!level.matchingColor.empty() && !IsHexColor(level.matchingColor))
+        Refuse("matchingColor", "is not a #rrggbb colour");
     if (!(level.frame.x > 0) || !(level.frame.y > 0)) Refuse("frame", "is not a positive size");
     for (size_t i = 0; i < level.edges.size(); ++i) CheckEdge(level, i);
     CheckPoints(level);
@@ -491,6 +503,11 @@ std::string LevelFile::Write(const LevelRecord& level) {
     w.Key("  ", "dotMaterial");
     w.String(level.dotMaterial);
     w.Raw(",\n");
+    if (!level.matchingColor.empty()) {
+        w.Key("  ", "matchingColor");
+        w.String(level.matchingColor);
+        w.Raw(",\n");
+    }
 
     w.Key("  ", "points");
     w.Raw("[");

@@ -60,6 +60,7 @@ struct LevelRecord {
     std::string pencilSprite;                    // default pen image; the controllers replace it
     std::string greyMaterial = "GreyLine";
     std::string dotMaterial = "Dot";
+    std::string matchingColor;  // tutorial figure only: "#rrggbb" outline colour when it opens
     std::vector<PointRecord> points;
     std::vector<EdgeRecord> edges;
     std::vector<GreyEdgeRecord> greyEdges;

@@ -11,7 +11,9 @@ namespace Engine {
 enum class LineTextureMode { Stretch, Tile };
 
 // A polyline drawn with a width and colour running from start to end. Positions keep their
-// capacity, so rewriting them every pointer event allocates nothing once reserved.
+// capacity, so rewriting them every pointer event allocates nothing once reserved. The material's
+// texture runs along the line, stretched once over its length or tiled once per world unit
+// (times the material's texture scale).
 class LineRenderer : public Renderer {
 public:
     int positionCount() const { return count_; }
@@ -46,6 +48,8 @@ public:
     int numCornerVertices = 4;  // > 0: round joins
     int numCapVertices = 4;     // > 0: round caps
     LineTextureMode textureMode = LineTextureMode::Stretch;
+
+    void BuildDrawItems(DrawContext& context) override;
 
 private:
     std::vector<Vector3> positions_;

@@ -1,22 +1,25 @@
 #include "engine/ui/UICamera.h"
 
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
 namespace Engine {
 
-// Until cameras join the render model, a camera canvas lays out like an overlay.
-bool UICamera::Valid(const Camera*) {
-    return false;
+bool UICamera::Valid(const Camera* camera) {
+    return camera && camera->IsAlive() && camera->transform();
 }
-float UICamera::ViewHeight(const Camera*) {
-    return 1;
+float UICamera::ViewHeight(const Camera* camera) {
+    return 2 * camera->orthographicSize;
 }
-Vector3 UICamera::Position(const Camera*) {
-    return {};
+Vector3 UICamera::Position(const Camera* camera) {
+    return camera->transform()->position();
 }
-Vector2 UICamera::WorldToScreen(const Camera*, Vector3 world) {
-    return {world.x, world.y};
+Vector2 UICamera::WorldToScreen(const Camera* camera, Vector3 world) {
+    return camera->WorldToScreenPoint(world);
 }
-Vector3 UICamera::ScreenToWorld(const Camera*, Vector2 screen, float z) {
-    return {screen.x, screen.y, z};
+// `z` is a world depth; the camera measures depth from itself.
+Vector3 UICamera::ScreenToWorld(const Camera* camera, Vector2 screen, float z) {
+    return camera->ScreenToWorldPoint({screen.x, screen.y, z - camera->transform()->position().z});
 }
 
 }  // namespace Engine

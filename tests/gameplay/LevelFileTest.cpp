@@ -20,6 +20,7 @@ TEST(LevelFile, Write_ThenParseGivesBackEveryFieldBitForBit) {
     record.levelAnchored = {0.1f, -0.35f};
     record.challenge = true;
     record.points[1].effect = true;
+    record.matchingColor = "#b8c4d6";
     record.completeImage =
         Ostrel::Core::PictureRecord{"sprites/levels/a \"b\"", {0.3f, 1e-7f, -0.0f}, {1, 2, 3}};
     record.edges[2].controlPoints.insert(record.edges[2].controlPoints.begin() + 1, {1.1f, 2.3f, 0});
@@ -37,6 +38,7 @@ TEST(LevelFile, Write_ThenParseGivesBackEveryFieldBitForBit) {
     }
     EXPECT_EQ(back->completeImage->sprite, "sprites/levels/a \"b\"");
     EXPECT_EQ(back->levelAnchored, record.levelAnchored);
+    EXPECT_EQ(back->matchingColor, "#b8c4d6");
     EXPECT_TRUE(back->points[1].effect);
     EXPECT_EQ(back->hintCheckPoints, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(back->greyEdges.size(), 4u);
@@ -111,6 +113,8 @@ TEST(LevelFile, Parse_RefusesADamagedFileWithOneLineNamingTheElementAndTheRule) 
              j["solution"]["checkPoints"] = {0, 1};
          },
          "solution.edges: draws 2 of the 4 edges"},
+        {"bad matching colour", [](json& j) { j["matchingColor"] = "#b8c4d"; },
+         "matchingColor: is not a #rrggbb colour"},
         {"infinite number", [](json& j) { j["lineWidth"] = 1e300; }, "lineWidth: is not a finite float"},
     };
     for (const auto& c : cases) {

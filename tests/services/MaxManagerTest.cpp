@@ -157,7 +157,9 @@ TEST_F(MaxManagerTest, RewardedShow_AnswersOnTheMainThreadOncePerShow) {
         if (!c.show.fails) {
             ASSERT_TRUE(PumpUntil([] { return Sdk::AdOverlay::Current().has_value(); }));
             EXPECT_TRUE(Facade().IsShowingRewared);
-            if (c.waitForReward) ASSERT_TRUE(PumpUntil([&] { return completes > 0; }));
+            if (c.waitForReward) {
+                ASSERT_TRUE(PumpUntil([&] { return completes > 0; }));
+            }
             Sdk::AdOverlay::Close();
         }
         ASSERT_TRUE(PumpUntil([&] { return callbacks > 0; }));

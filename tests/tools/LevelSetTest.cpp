@@ -2,9 +2,11 @@
 
 #include <fstream>
 
+#include "engine/core/Resources.h"
 #include "tests/tools/LevelFixtures.h"
 #include "tools/levels/FigureGenerator.h"
 #include "tools/levels/LevelSet.h"
+#include "tools/levels/SetBaker.h"
 
 namespace {
 
@@ -102,6 +104,45 @@ TEST_F(SmallSet, RepeatedAndMirroredFiguresAndWrongFlagsFail) {
 TEST_F(SmallSet, ListPathsMayNotLeaveTheFolder) {
     Classic(R"("../../etc/passwd")");
     EXPECT_TRUE(HasCode(LevelSet::Validate(root_, {}), "list"));
+}
+
+TEST_F(SmallSet, BakingTheSetWritesLevelsAndListsInOrderAndRemovesStaleLevels) {
+    LevelSource a = Generated(5, 1), b = Generated(7, 2);
+    a.name = "zeta";
+    b.name = "alpha";
+    Save(a, "a");
+    Save(b, "b");
+    Classic(R"("a", "b")");
+    const fs::path assets = root_ / "assets";
+    fs::create_directories(assets / "levels/classic");
+    std::ofstream(assets / "levels/classic/dropped.json") << "{}";
+
+    const BakedSet set = SetBaker::Bake(root_, assets);
+    ASSERT_TRUE(set.errors.empty()) << set.errors.front();
+    EXPECT_EQ(SetBaker::StaleFiles(set, assets),
+              std::vector<fs::path>{assets / "levels/classic/dropped.json"});
+    std::string error;
+    ASSERT_TRUE(SetBaker::Write(set, assets, error)) << error;
+    for (const char* file : {"levels/classic/zeta.json", "levels/classic/alpha.json", "levels/Tutorial.json",
+                             "levels/Guide.json", "data/ChallengeLevels.json"})
+        EXPECT_TRUE(fs::is_regular_file(assets / file)) << file;
+    EXPECT_FALSE(fs::exists(assets / "levels/classic/dropped.json"));
+    EXPECT_EQ(*Engine::Resources::ReadText(assets / "data/ClassicLevels.json"),
+              "{\n  \"format\": 1,\n  \"levels\": [\n    \"levels/classic/zeta\",\n    \"levels/classic/alpha\"\n  ]\n}\n");
+}
+
+TEST_F(SmallSet, ANameThatCannotNameAFileStopsTheBake) {
+    LevelSource a = Generated(5, 1);
+    a.name = "../escape";
+    Save(a, "a");
+    Classic(R"("a")");
+    const BakedSet set = SetBaker::Bake(root_, root_ / "assets");
+    ASSERT_EQ(set.errors.size(), 1u);
+    EXPECT_NE(set.errors[0].find("cannot name a file"), std::string::npos);
+    EXPECT_TRUE(set.files.empty());
+    std::string error;
+    EXPECT_FALSE(SetBaker::Write(set, root_ / "assets", error));
+    EXPECT_FALSE(fs::exists(root_ / "assets"));
 }
 
 }  // namespace

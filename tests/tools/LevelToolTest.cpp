@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "engine/core/Resources.h"
+#include "gameplay/LevelFile.h"
 #include "tests/tools/LevelFixtures.h"
 #include "tools/levels/LevelSource.h"
 #include "tools/levels/LevelTool.h"
@@ -77,14 +79,29 @@ TEST_F(LevelToolTest, ValidateFailsOnBrokenSources) {
     EXPECT_NE(r.err.find("missing.json: error source"), std::string::npos);
 }
 
-TEST_F(LevelToolTest, PreviewWritesAPngAndBakeWaitsForTheLevelModel) {
+TEST_F(LevelToolTest, PreviewWritesAPngAndBakeWritesALevelTheGameLoads) {
     std::string error;
     ASSERT_TRUE(SaveLevelSource(LevelFixtures::House(), Path("h.json"), error));
     EXPECT_EQ(Tool({"preview", Path("h.json"), "--out", Path("h.png"), "--scale", "40"}).code, 0);
     EXPECT_TRUE(fs::is_regular_file(dir_ / "h.png"));
+
     const ToolRun bake = Tool({"bake", Path("h.json"), "--out", Path("baked")});
-    EXPECT_EQ(bake.code, 3);
-    EXPECT_NE(bake.err.find("level model"), std::string::npos);
+    ASSERT_EQ(bake.code, 0) << bake.err;
+    auto text = Engine::Resources::ReadText(dir_ / "baked" / "h.json");
+    ASSERT_TRUE(text);
+    auto level = Ostrel::Core::LevelFile::Parse(*text, "h.json");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->edges.size(), 8u);
+
+    LevelSource loop = LevelFixtures::House();
+    loop.edges.push_back({2, 2, {}});
+    ASSERT_TRUE(SaveLevelSource(loop, Path("loop.json"), error));
+    const ToolRun broken = Tool({"bake", Path("loop.json"), "--out", Path("baked")});
+    EXPECT_EQ(broken.code, 1);
+    EXPECT_NE(broken.err.find("self-loop"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir_ / "baked" / "loop.json"));
+    EXPECT_EQ(Tool({"bake", Path("h.json")}).code, 2);
+    EXPECT_EQ(Tool({"bake", "--set", "a", "b"}).code, 2);
 }
 
 }  // namespace

@@ -33,6 +33,14 @@ TEST(ShippedLevelSet, ClassicListRisesFromAboutThreeToAboutFortyEdgesWithSpecial
     }
     EXPECT_GE(hand, 40);
     EXPECT_NEAR(static_cast<double>(special) / classic.size(), 0.1, 0.02);
+    // Specials stay spread over the whole list, not bunched among the small early figures.
+    size_t lastSpecial = 0;
+    for (size_t i = 0; i <= classic.size(); ++i) {
+        if (i < classic.size() && !classic[i]->source.special) continue;
+        EXPECT_LE(i + 1 - lastSpecial, 30u)
+            << "no special level between positions " << lastSpecial << " and " << i + 1;
+        lastSpecial = i + 1;
+    }
     EXPECT_LE(classic.front()->source.edges.size(), 4u);
     EXPECT_GE(classic.back()->source.edges.size(), 36u);
     // Each run of ten starts at least as hard as the run before it started.

@@ -2,18 +2,20 @@
 
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <ostream>
 
 #include "tools/levels/FigureGenerator.h"
 #include "tools/levels/LevelArt.h"
-#include "tools/levels/LevelBaker.h"
 #include "tools/levels/LevelPreview.h"
 #include "tools/levels/LevelSet.h"
 #include "tools/levels/LevelSolver.h"
 #include "tools/levels/LevelSource.h"
 #include "tools/levels/LevelValidator.h"
+#include "tools/levels/SetBaker.h"
+#include "tools/levels/SourceBaker.h"
 
 #ifndef OSTREL_DEFAULT_ASSETS_DIR
 #define OSTREL_DEFAULT_ASSETS_DIR "assets"
@@ -227,14 +229,58 @@ int Sprites(const Args& a, std::ostream& out, std::ostream& err) {
     return failed ? 1 : 0;
 }
 
-int Bake(const Args& a, std::ostream& out, std::ostream& err) {
-    if (!LevelBaker::Available()) {
-        std::string error;
-        LevelBaker::Bake(LevelSource{}, error);
+int BakeSet(const Args& a, std::ostream& out, std::ostream& err) {
+    const fs::path assets = AssetsRoot(a);
+    const fs::path root = a.files.empty() ? assets / "levelsrc" : fs::path(a.files[0]);
+    const BakedSet set = SetBaker::Bake(root, assets);
+    for (const auto& e : set.errors) err << "bake: " << e << "\n";
+    std::string error;
+    if (!SetBaker::Write(set, assets, error)) {
         err << "bake: " << error << "\n";
-        return 3;
+        return 1;
     }
-    return 3;
+    out << "baked " << set.files.size() << " files into " << assets.string() << "\n";
+    return 0;
+}
+
+int Bake(const Args& a, std::ostream& out, std::ostream& err) {
+    if (a.Flag("--set")) {
+        if (a.files.size() > 1 || !a.Option("--out").empty()) {
+            err << "bake: --set takes at most one sources folder and writes under --assets\n";
+            return 2;
+        }
+        return BakeSet(a, out, err);
+    }
+    const fs::path dir = a.Option("--out");
+    if (a.files.empty() || dir.empty()) {
+        err << "bake: name source files and --out DIR, or use --set\n";
+        return 2;
+    }
+    ValidationOptions options;
+    if (!a.Option("--assets").empty()) options.assetsRoot = a.Option("--assets");
+    int failed = 0;
+    for (const auto& f : a.files) {
+        auto s = Load(f, err);
+        std::string error;
+        auto text = s ? SourceBaker::Bake(*s, error, options) : std::nullopt;
+        if (!text) {
+            if (s) err << f << ": " << error << "\n";
+            ++failed;
+            continue;
+        }
+        const fs::path file = dir / (fs::path(f).stem().string() + ".json");
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        std::ofstream o(file, std::ios::binary | std::ios::trunc);
+        o << *text;
+        if (!o) {
+            err << f << ": cannot write " << file.string() << "\n";
+            ++failed;
+            continue;
+        }
+        out << f << ": wrote " << file.string() << "\n";
+    }
+    return failed ? 1 : 0;
 }
 
 }  // namespace
@@ -257,8 +303,12 @@ std::string LevelToolHelp() {
       Draws the frame, picture, edges in solution order, control points and start point.
   ostrel-levels sprites SOURCE... [--assets DIR]
       Writes the picture and finished-picture SVGs a special level names.
-  ostrel-levels bake SOURCE... --out DIR
-      Bakes sources into the files under assets/levels/ (needs the level model).
+  ostrel-levels bake [--assets DIR] SOURCE... --out DIR
+  ostrel-levels bake --set [SOURCES_DIR] [--assets DIR]
+      Bakes sources into level files the game loads (DIR/<source file name>.json). --set bakes
+      the shipped set into the assets folder: levels/classic/, levels/challenge/,
+      levels/Tutorial.json, levels/Guide.json and the lists data/ClassicLevels.json and
+      data/ChallengeLevels.json; baked list levels that the set no longer makes are removed.
 
 The order of classic.json is part of saved games: a special level's 1-based position in the
 classic list is the key of its collection card ("COLLECTION_CARD" + position). Only append
@@ -284,7 +334,7 @@ int RunLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
     } else if (command == "sprites") {
         a = Parse(args, 1, {"--assets"}, {});
     } else if (command == "bake") {
-        a = Parse(args, 1, {"--out", "--assets"}, {});
+        a = Parse(args, 1, {"--out", "--assets"}, {"--set"});
     } else {
         err << "unknown command \"" << command << "\"; ostrel-levels --help lists them\n";
         return 2;

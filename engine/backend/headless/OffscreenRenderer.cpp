@@ -1,0 +1,62 @@
+#include "engine/backend/headless/OffscreenRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/backend/sdl/SdlDrawListRenderer.h"
+#include "engine/device/Log.h"
+#include "engine/device/Screen.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/ui/Canvas.h"
+
+namespace Engine {
+
+OffscreenRenderer::OffscreenRenderer(int width, int height)
+    : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        Debug::LogError(
+            Format("Render: cannot make a {0}x{1} offscreen renderer: {2}", width_, height_, SDL_GetError()));
+        return;
+    }
+    drawer_ = std::make_unique<SdlDrawListRenderer>(renderer_);
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void OffscreenRenderer::RenderWorld() {
+    Screen::SetSize(width_, height_);
+    Canvas::SetScreenSize(width_, height_);
+    RenderPipeline::Build(list_, width_, height_);
+    Draw(list_);
+}
+
+void OffscreenRenderer::Draw(const DrawList& list) {
+    if (!drawer_) return;
+    drawer_->Draw(list);
+    SDL_RenderPresent(renderer_);
+}
+
+Color32 OffscreenRenderer::GetPixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+    const auto* row =
+        static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
+    const uint8_t* p = row + static_cast<size_t>(x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+bool OffscreenRenderer::SavePng(const std::string& file) const {
+    if (!surface_) return false;
+    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
+        Debug::LogError(Format("Render: cannot write screenshot '{0}': {1}", file, IMG_GetError()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Engine

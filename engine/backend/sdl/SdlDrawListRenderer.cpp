@@ -1,0 +1,133 @@
+#include "engine/backend/sdl/SdlDrawListRenderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstddef>
+
+#include "engine/device/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DrawVertex, x) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
+static_assert(sizeof(uint32_t) == sizeof(int));
+
+struct Upload {
+    SDL_Texture* texture = nullptr;
+    std::weak_ptr<int> owner;
+    uint32_t version = 0;
+    ~Upload() {
+        // A renderer frees its own textures when it goes, so only a live one is asked to.
+        if (texture && !owner.expired()) SDL_DestroyTexture(texture);
+    }
+};
+
+SDL_Rect ToSdl(const Rect& r) {
+    int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    int x1 = static_cast<int>(std::ceil(r.x + r.width)), y1 = static_cast<int>(std::ceil(r.y + r.height));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Opaque(const DrawVertex* v, uint32_t count) {
+    for (uint32_t i = 0; i < count; ++i)
+        if (v[i].a != 255) return false;
+    return true;
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out;
+    if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
+    return out;
+}
+}  // namespace
+
+SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), alive_(std::make_shared<int>(0)) {}
+
+SdlDrawListRenderer::~SdlDrawListRenderer() = default;
+
+SDL_Texture* SdlDrawListRenderer::Upload(Texture& texture) {
+    auto* up = static_cast<struct Upload*>(texture.backendCache.get());
+    bool mine = up && up->owner.lock() == alive_;
+    if (mine && up->version == texture.version()) return up->texture;
+    const uint8_t* pixels = texture.Pixels();
+    if (!pixels || texture.width() <= 0 || texture.height() <= 0) return nullptr;
+    if (mine) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(up->texture, nullptr, nullptr, &w, &h);
+        if (w == texture.width() && h == texture.height()) {
+            SDL_UpdateTexture(up->texture, nullptr, pixels, texture.width() * 4);
+            up->version = texture.version();
+            return up->texture;
+        }
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       texture.width(), texture.height());
+    if (!t) {
+        Debug::LogError(Format("Render: cannot upload texture '{0}' ({1}x{2}): {3}", texture.path(),
+                               texture.width(), texture.height(), SDL_GetError()));
+        texture.backendCache.reset();
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, pixels, texture.width() * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(
+        t, texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    auto fresh = std::make_shared<struct Upload>();
+    fresh->texture = t;
+    fresh->owner = alive_;
+    fresh->version = texture.version();
+    texture.backendCache = fresh;
+    return t;
+}
+
+void SdlDrawListRenderer::Draw(const DrawList& list) {
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices());
+    const auto* indices = reinterpret_cast<const int*>(list.Indices());
+    const auto& items = list.Items();
+    SDL_RenderSetViewport(renderer_, nullptr);
+    for (const DrawPass& pass : list.Passes()) {
+        SDL_Rect viewport = ToSdl(pass.viewport);
+        if (pass.clearColor) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            Color32 c = pass.clear;
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(renderer_, &viewport);
+        }
+        for (uint32_t i = pass.firstItem; i < pass.firstItem + pass.itemCount; ++i) {
+            const DrawItem& item = items[i];
+            if (item.indexCount == 0) continue;
+            SDL_Texture* tex = nullptr;
+            if (item.texture) {
+                tex = Upload(*item.texture);
+                if (!tex) continue;
+                SDL_SetTextureBlendMode(
+                    tex, item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+            } else {
+                // Blending costs the software renderer an intermediate surface per triangle, so
+                // opaque colour-only meshes are written straight.
+                SDL_BlendMode mode =
+                    item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+                if (mode == SDL_BLENDMODE_BLEND &&
+                    Opaque(list.Vertices() + item.firstVertex, item.vertexCount))
+                    mode = SDL_BLENDMODE_NONE;
+                SDL_SetRenderDrawBlendMode(renderer_, mode);
+            }
+            SDL_Rect clip = item.clipped ? Intersect(viewport, ToSdl(item.clip)) : viewport;
+            if (clip.w <= 0 || clip.h <= 0) continue;
+            SDL_RenderSetClipRect(renderer_, &clip);
+            SDL_RenderGeometry(renderer_, tex, vertices + item.firstVertex,
+                               static_cast<int>(item.vertexCount), indices + item.firstIndex,
+                               static_cast<int>(item.indexCount));
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+}  // namespace Engine

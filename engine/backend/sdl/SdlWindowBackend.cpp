@@ -1,0 +1,259 @@
+#include "engine/backend/sdl/SdlWindowBackend.h"
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+
+#include "engine/backend/Input.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlDrawListRenderer.h"
+#include "engine/device/Application.h"
+#include "engine/device/Log.h"
+#include "engine/device/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Sprite.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/MainThread.h"
+#include "engine/ui/Canvas.h"
+
+namespace Engine {
+namespace {
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlDrawListRenderer> drawer;
+    DrawList list;
+    bool vsync = false;
+    bool minimised = false;
+};
+Window* g_window = nullptr;
+
+struct Pointers {
+    bool mouseDown = false;
+    std::map<SDL_FingerID, int> fingers;  // SDL finger -> pointer id
+};
+Pointers g_pointers;
+
+// Window coordinates to display pixels (y up); the drawable may be larger than the window on
+// high-density screens. With no window, window and display are the same size.
+void WindowSize(int& ww, int& wh) {
+    ww = Screen::Width();
+    wh = Screen::Height();
+    if (g_window) SDL_GetWindowSize(g_window->window, &ww, &wh);
+}
+
+Vector2 ToScreen(float wx, float wy) {
+    int ww = 1, wh = 1;
+    WindowSize(ww, wh);
+    float sx = static_cast<float>(Screen::Width()) / static_cast<float>(ww > 0 ? ww : 1);
+    float sy = static_cast<float>(Screen::Height()) / static_cast<float>(wh > 0 ? wh : 1);
+    return {(wx + 0.5f) * sx, Screen::Height() - (wy + 0.5f) * sy};
+}
+
+int FingerPointer(SDL_FingerID finger, bool allocate) {
+    auto& fingers = g_pointers.fingers;
+    if (auto it = fingers.find(finger); it != fingers.end()) return it->second;
+    if (!allocate) return -1;
+    // Touch ids are reused once their finger lifts, lowest first, as phones number touches.
+    int id = Input::kFirstTouchPointer;
+    for (bool taken = true; taken;) {
+        taken = false;
+        for (const auto& entry : fingers)
+            if (entry.second == id) taken = true;
+        if (taken) ++id;
+    }
+    fingers[finger] = id;
+    return id;
+}
+
+// Window systems repeat focus and visibility events; behaviours hear each change once.
+void SetFocus(bool focused) {
+    if (Application::IsFocused() != focused) Application::NotifyFocus(focused);
+}
+void SetPause(bool paused) {
+    if (Application::IsPaused() != paused) Application::NotifyPause(paused);
+}
+
+void UpdateDisplaySize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(g_window->renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    Screen::SetSize(w, h);
+    Canvas::SetScreenSize(w, h);
+}
+
+void RenderFrame() {
+    if (!g_window || g_window->minimised) return;
+    UpdateDisplaySize();
+    RenderPipeline::Build(g_window->list, Screen::Width(), Screen::Height());
+    g_window->drawer->Draw(g_window->list);
+    SDL_RenderPresent(g_window->renderer);
+}
+}  // namespace
+
+bool SdlWindowBackend::Open(int width, int height, std::string& error) {
+    if (g_window) return true;
+    // SDL falls back to drivers that draw nowhere; only a driver asked for by name may be one.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    bool explicitDriver = asked && *asked;
+#if defined(__linux__)
+    if (!explicitDriver && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!explicitDriver && driver &&
+        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        error = "no window system found";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    auto w = std::make_unique<Window>();
+    w->window = SDL_CreateWindow("Ostrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->window) {
+        error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (w->renderer) {
+        w->vsync = true;
+    } else {
+        Debug::LogWarning(
+            Format("Window: no accelerated renderer ({0}); drawing in software", SDL_GetError()));
+        w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!w->renderer) {
+        error = SDL_GetError();
+        SDL_DestroyWindow(w->window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(w->renderer, &info) == 0) {
+        w->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        Debug::Log(
+            Format("Window: {0}x{1}, renderer {2}{3}", width, height, info.name, w->vsync ? ", vsync" : ""));
+    }
+    w->drawer = std::make_unique<SdlDrawListRenderer>(w->renderer);
+    g_window = w.release();
+    UpdateDisplaySize();
+    Sprite::SetDecodeOnLoad(true);
+    return true;
+}
+
+void SdlWindowBackend::Close() {
+    if (!g_window) return;
+    FrameLoop::SetHook(FrameStage::Render, nullptr);
+    g_window->drawer.reset();
+    SDL_DestroyRenderer(g_window->renderer);
+    SDL_DestroyWindow(g_window->window);
+    delete g_window;
+    g_window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindowBackend::HandleEvent(const void* raw) {
+    const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
+    switch (e.type) {
+        case SDL_QUIT:
+            Application::Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    Application::Quit();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    SetFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    SetFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (g_window) g_window->minimised = true;
+                    SetPause(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    if (g_window) g_window->minimised = false;
+                    SetPause(false);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) Input::QueueKeyDown(KeyCode::Escape);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if ((e.type == SDL_MOUSEBUTTONDOWN) == g_pointers.mouseDown) break;
+            g_pointers.mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
+            Input::QueuePointer(Input::kMousePointer,
+                                ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                                g_pointers.mouseDown ? PointerPhase::Down : PointerPhase::Up);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !g_pointers.mouseDown) break;
+            Input::QueuePointer(Input::kMousePointer,
+                                ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
+                                PointerPhase::Move);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int ww = 1, wh = 1;
+            WindowSize(ww, wh);
+            Vector2 pos = ToScreen(e.tfinger.x * ww, e.tfinger.y * wh);
+            int id = FingerPointer(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (id < 0) break;
+            PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                 : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                                          : PointerPhase::Move;
+            Input::QueuePointer(id, pos, phase);
+            if (phase == PointerPhase::Up) g_pointers.fingers.erase(e.tfinger.fingerId);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+int SdlWindowBackend::Run() {
+    if (!g_window) return 1;
+    MainThread::BindToCurrentThread();
+    Input::Install();
+    FrameLoop::SetHook(FrameStage::Render, &RenderFrame);
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!HeadlessBackend::QuitRequested()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) HandleEvent(&e);
+        if (HeadlessBackend::QuitRequested()) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        float delta = static_cast<float>(static_cast<double>(now - last) / frequency);
+        last = now;
+        FrameLoop::Step(delta);
+        // Without vsync (or while minimised, when nothing is presented) hold to about 60 frames a second.
+        if (!g_window->vsync || g_window->minimised) {
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+        }
+    }
+    Close();
+    return 0;
+}
+
+}  // namespace Engine
