@@ -57,7 +57,10 @@ ChildRun RunAndKill(const std::string& dir, std::chrono::milliseconds lifetime) 
             pending.erase(0, nl + 1);
         }
     };
-    const auto deadline = std::chrono::steady_clock::now() + lifetime;
+    // The kill falls at a random moment after the child's first confirmed save, so a slow start
+    // (a loaded machine, a sanitizer build) cannot turn every run into a kill before any write.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool started = false;
     char buffer[4096];
     for (;;) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
@@ -68,6 +71,10 @@ ChildRun RunAndKill(const std::string& dir, std::chrono::milliseconds lifetime) 
         ssize_t n = read(fds[0], buffer, sizeof buffer);
         if (n <= 0) break;  // the child ended on its own: the test will see it below
         consume(buffer, n);
+        if (!started && run.lastConfirmed >= 0) {
+            started = true;
+            deadline = std::chrono::steady_clock::now() + lifetime;
+        }
     }
     kill(pid, SIGKILL);
     int status = 0;
@@ -84,7 +91,7 @@ class PrefsCrashTest : public Testing::WorldFixture {};
 TEST_F(PrefsCrashTest, PlayerPrefs_KilledWriterNeverLosesAConfirmedValueNorTearsTheFile) {
     Testing::TempDir dir;
     std::mt19937 random(20261226);
-    std::uniform_int_distribution<int> lifetimeMs(10, 150);
+    std::uniform_int_distribution<int> lifetimeMs(0, 120);
     int confirmed = -1;  // the highest value confirmed so far (-1: none, and no file yet)
     int runsWithConfirmations = 0;
     for (int i = 0; i < 50; ++i) {
