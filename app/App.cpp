@@ -8,7 +8,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/device/Application.h"
 #include "engine/device/Log.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/RenderTestScene.h"
+#include "engine/ui/UITestScene.h"
 #include "engine/time/FrameLoop.h"
 
 namespace Ostrel::App {
@@ -17,8 +19,10 @@ namespace {
 // Until the game registers scenes of its own, the renderer's test scene is what a run shows.
 void LoadFirstScene() {
     if (Engine::SceneManager::SceneCountInBuildSettings() == 0)
-        Engine::SceneManager::RegisterScene(0, Engine::RenderTestScene::kName,
-                                            &Engine::RenderTestScene::Build);
+        Engine::SceneManager::RegisterScene(0, Engine::RenderTestScene::kName, [] {
+            Engine::RenderTestScene::Build();
+            Engine::UITestScene::Build();
+        });
     Engine::SceneManager::LoadScene(0);
 }
 
@@ -32,9 +36,14 @@ int Run(const CommandLine& options) {
         return 1;
     }
     Engine::Application::Configure({options.dataDir, options.network});
+    if (window) Engine::Audio::Initialize(true);
     const float delta = Engine::FrameLoop::DefaultDelta();
     LoadFirstScene();
-    if (window) return Engine::SdlWindowBackend::Run();
+    if (window) {
+        int rc = Engine::SdlWindowBackend::Run();
+        Engine::Audio::Shutdown();
+        return rc;
+    }
     if (!options.screenshot.empty())
         return Engine::HeadlessBackend::RunScreenshot(options.screenshot, options.screenshotAt,
                                                       options.windowWidth, options.windowHeight, delta);

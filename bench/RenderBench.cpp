@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "engine/backend/headless/OffscreenRenderer.h"
+#include "engine/device/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UIFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -66,8 +70,23 @@ void BM_BuildDrawList(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(list.IndexCount() / 3);
 }
 
+// The same scene with a screen of UI on top: 30 images and 10 labels.
+void AddUI() {
+    Canvas* canvas = UI::NewCanvas("bench", 10);
+    for (int i = 0; i < 30; ++i) {
+        Image* img = UI::NewImage("img", canvas->transform(), {160, 90}, Color::FromRgba32(90, 170, 250, 200));
+        UI::Place(img->gameObject(), {0.5f, 0.5f}, {-400.0f + (i % 6) * 160, -700.0f + (i / 6) * 280}, {150, 90});
+    }
+    for (int i = 0; i < 10; ++i) {
+        Label* l = UI::NewLabel("label", canvas->transform(), {500, 90}, Format("Level {0}", i + 1), 56,
+                                FontStyle::Bold, Color::White());
+        UI::Place(l->gameObject(), {0.5f, 0.5f}, {0, -800.0f + i * 180}, {500, 90});
+    }
+}
+
 void BM_SoftwareFrame(benchmark::State& state) {
     BuildScene();
+    if (state.range(2)) AddUI();
     int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     OffscreenRenderer off(w, h);
     off.RenderWorld();
@@ -81,8 +100,9 @@ void BM_SoftwareFrame(benchmark::State& state) {
 
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SoftwareFrame)
-    ->Args({540, 960})
-    ->Args({1080, 1920})
+    ->Args({540, 960, 0})
+    ->Args({1080, 1920, 0})
+    ->Args({540, 960, 1})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -1,27 +1,14 @@
 #include "framework/FeatureBox.h"
 
-#include "engine/ui/Canvas.h"
-
-// The camera and the panel animation come from other layers' branches; until they are in the
-// tree a camera canvas finds no main camera and a box plays no close animation.
-#if __has_include("engine/render/Camera.h")
 #include "engine/render/Camera.h"
-#define OSTREL_HAS_CAMERA 1
-#endif
-#if __has_include("framework/UIPanelAnimation.h")
+#include "engine/ui/Canvas.h"
 #include "framework/UIPanelAnimation.h"
-#define OSTREL_HAS_PANEL_ANIMATION 1
-#endif
 
 namespace Vantix::Features {
 namespace {
 
 Engine::Ref<Engine::Camera> MainCamera() {
-#ifdef OSTREL_HAS_CAMERA
     return Engine::Camera::main();
-#else
-    return nullptr;
-#endif
 }
 
 }  // namespace
@@ -48,9 +35,7 @@ void FeatureBox<>::Close() {
 
 void FeatureBox<>::CloseAnimation() {
     if (!hasAnimation || !UIAnimation) return;
-#ifdef OSTREL_HAS_PANEL_ANIMATION
     UIAnimation->CloseAnimation();
-#endif
 }
 
 void FeatureBox<>::SetCamera(Engine::Ref<Engine::Camera> camera) {

@@ -1,4 +1,5 @@
 #include "gameplay/LevelTemplate.h"
+#include "engine/render/Sprite.h"
 
 #include <memory>
 
@@ -30,12 +31,7 @@ constexpr int kLineOrder = 2;
 constexpr int kPenOrder = 10;
 
 std::shared_ptr<Engine::Sprite> SpriteAt(const std::string& path) {
-    if (path.empty()) return nullptr;
-    auto sprite = std::make_shared<Engine::Sprite>();
-    sprite->path = path;
-    auto slash = path.find_last_of('/');
-    sprite->name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return sprite;
+    return Engine::Sprite::LoadOrNamed(path);
 }
 
 Engine::SpriteRenderer* MakePicture(const char* name, const PictureRecord& picture, Transform* parent) {

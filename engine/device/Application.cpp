@@ -215,6 +215,7 @@ bool Application::IsPaused() {
 }
 
 void Application::NotifyFocus(bool focused) {
+    if (A().focused == focused) return;
     A().focused = focused;
     if (!focused) PlayerPrefs::Save();
     World::Get().BroadcastApplicationFocus(focused);
@@ -222,6 +223,7 @@ void Application::NotifyFocus(bool focused) {
 }
 
 void Application::NotifyPause(bool paused) {
+    if (A().paused == paused) return;
     A().paused = paused;
     if (paused) PlayerPrefs::Save();
     World::Get().BroadcastApplicationPause(paused);

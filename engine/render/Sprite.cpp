@@ -69,4 +69,14 @@ void Sprite::ClearCache() {
     Cache().byPath.clear();
 }
 
+std::shared_ptr<Sprite> Sprite::LoadOrNamed(std::string_view path) {
+    if (path.empty()) return nullptr;
+    if (auto loaded = Load(path)) return loaded;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->path = std::string(path);
+    auto slash = sprite->path.find_last_of('/');
+    sprite->name = slash == std::string::npos ? sprite->path : sprite->path.substr(slash + 1);
+    return sprite;
+}
+
 }  // namespace Engine

@@ -32,6 +32,9 @@ public:
     // Loads "sprites/..." (an .svg or .png under the assets folder, any case) once and caches it:
     // the same path gives the same sprite. Null and one log line when the file is missing or bad.
     static std::shared_ptr<Sprite> Load(std::string_view path);
+    // As Load, but a missing file still gives a sprite that names the path (no pixels), so data
+    // that refers to it keeps its reference; the failed load is logged by Load.
+    static std::shared_ptr<Sprite> LoadOrNamed(std::string_view path);
     // A sprite showing the whole texture (or `rect` of it).
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100.0f,
                                           Vector2 pivot = {0.5f, 0.5f});

@@ -29,7 +29,7 @@ void Selectable::ApplyState() {
     if (transition == SelectableTransition::ColorTint) {
         Color tint =
             !on ? disabledColor : (pressed_ ? pressedColor : (hovered_ ? highlightedColor : normalColor));
-        g->color = {tint.r, tint.g, tint.b, tint.a};
+        g->tint = tint;
     } else if (transition == SelectableTransition::SpriteSwap) {
         auto* img = dynamic_cast<Image*>(g);
         if (!img) return;

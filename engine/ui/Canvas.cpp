@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIRenderer.h"
 
 namespace Engine {
 namespace {
@@ -38,6 +39,7 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
+    UIRenderer::Install();
     auto& r = Registry();
     if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
     UpdateLayout();

@@ -41,7 +41,7 @@ bool Graphic::HitTest(Vector2 screen) const {
 }
 
 Color Graphic::DrawColor() const {
-    Color c = color;
+    Color c = color * tint;
     c.a *= CanvasGroup::AlphaOf(transform());
     return c;
 }

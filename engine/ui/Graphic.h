@@ -16,6 +16,9 @@ class RectTransform;
 class Graphic : public Behaviour {
 public:
     Color color = Color::White();
+    // Multiplied into the colour when drawn: selectables show their state here, leaving `color`
+    // to the game.
+    Color tint = Color::White();
     bool raycastTarget = true;
     std::shared_ptr<Material> material;
 

@@ -103,7 +103,8 @@ TEST_F(UITest, ButtonClicksOnlyWhenReleasedOverItAndInteractable) {
     button->SetInteractable(false);
     press({540, 960}, {540, 960});
     EXPECT_EQ(clicks, 1);
-    EXPECT_FLOAT_EQ(img->color.a, button->disabledColor.a);
+    EXPECT_FLOAT_EQ(img->DrawColor().a, button->disabledColor.a);
+    EXPECT_FLOAT_EQ(img->color.a, 1.0f);  // the game's own colour is left alone
 }
 
 struct LayoutCase {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "gameplay/LevelFile.h"
 #include "tools/levels/LevelSet.h"
 #include "tools/levels/SourceBaker.h"
 
@@ -32,12 +33,24 @@ std::string ResourcePath(const SetLevel& level) {
 }
 
 std::string ListText(const std::vector<std::string>& paths) {
-    std::string out = "{\n  \"levels\": [";
+    std::string out = "{\n  \"format\": 1,\n  \"levels\": [";
     for (size_t i = 0; i < paths.size(); ++i) {
         out += i ? ",\n    " : "\n    ";
         out += nlohmann::json(paths[i]).dump();
     }
     out += paths.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    return out;
+}
+
+// One collection card per special level of the classic list, keyed by its 1-based position and
+// showing the level's finished picture.
+std::string CollectionText(const std::vector<std::pair<int, std::string>>& cards) {
+    std::string out = "{\n  \"format\": 1,\n  \"Collections\": [";
+    for (size_t i = 0; i < cards.size(); ++i) {
+        out += i ? ",\n    " : "\n    ";
+        out += nlohmann::json({{"level", cards[i].first}, {"sprite", cards[i].second}}).dump();
+    }
+    out += cards.empty() ? "]\n}\n" : "\n  ]\n}\n";
     return out;
 }
 
@@ -51,6 +64,7 @@ BakedSet SetBaker::Bake(const fs::path& sourceRoot, const fs::path& assetsRoot) 
     if (!set.errors.empty()) return set;
 
     std::vector<std::string> classic, challenge;
+    std::vector<std::pair<int, std::string>> cards;
     for (const auto& level : report.levels) {
         if (!IsFileName(level.source.name)) {
             set.errors.push_back(level.path + ": the name \"" + level.source.name +
@@ -64,12 +78,19 @@ BakedSet SetBaker::Bake(const fs::path& sourceRoot, const fs::path& assetsRoot) 
             continue;
         }
         const std::string path = ResourcePath(level);
-        if (level.list == "classic") classic.push_back(path);
+        if (level.list == "classic") {
+            classic.push_back(path);
+            auto record = Ostrel::Core::LevelFile::Parse(*text, path);
+            if (record && record->specialLevel)
+                cards.emplace_back(static_cast<int>(classic.size()),
+                                   record->completeImage ? record->completeImage->sprite : std::string());
+        }
         if (level.list == "challenge") challenge.push_back(path);
         set.files.push_back({path + ".json", std::move(*text)});
     }
     set.files.push_back({"data/ClassicLevels.json", ListText(classic)});
     set.files.push_back({"data/ChallengeLevels.json", ListText(challenge)});
+    set.files.push_back({"data/CollectionData.json", CollectionText(cards)});
     if (!set.errors.empty()) set.files.clear();
     return set;
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/render/Color.h"
+
+namespace Engine {
+
+// A light's settings, kept so that scenes and tweens can hold and animate them. The renderer
+// draws unlit sprites and lines, so nothing reads these values when drawing.
+class Light : public Behaviour {
+public:
+    Color color = Color::White();
+    float intensity = 1.0f;
+    float range = 10.0f;
+    float shadowStrength = 1.0f;
+};
+
+}  // namespace Engine

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Ostrel::Core {
+
+// The play screen's tip bubble, as a drawing domain needs it. The classic play screen registers
+// itself; the registration reads empty once the screen is destroyed, and World::Reset clears it.
+class IDrawScreen {
+public:
+    virtual ~IDrawScreen() = default;
+    virtual void OpenNotification() = 0;
+    virtual void CloseNotification() = 0;
+
+    static void SetClassic(IDrawScreen* screen);
+    static IDrawScreen* Classic();
+};
+
+}  // namespace Ostrel::Core

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "engine/backend/headless/OffscreenRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UIFactory.h"
+#include "engine/ui/UIRenderer.h"
+#include "tests/support/WorldFixture.h"
+
+namespace {
+
+namespace UI = Engine::UI;
+using Engine::Color32;
+
+constexpr int kW = 540, kH = 960;  // half the 1080x1920 reference: one UI unit is half a pixel
+
+class UIScreenshot : public Testing::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        auto* camGo = Engine::GameObject::Create("Main Camera");
+        camGo->tag = "MainCamera";
+        auto* cam = camGo->AddComponent<Engine::Camera>();
+        cam->backgroundColor = Engine::Color::Black();
+        canvas = UI::NewCanvas("c", 0);
+    }
+    Engine::Canvas* canvas = nullptr;
+};
+
+TEST_F(UIScreenshot, HalfFilledImageIsHalfDrawnAndLabelBoxHoldsText) {
+    auto* bar = UI::NewImage("bar", canvas->transform(), {800, 100}, Engine::Color::Red());
+    UI::Place(bar->gameObject(), {0.5f, 0.5f}, {0, 400}, {800, 100});
+    bar->type = Engine::ImageType::Filled;
+    bar->fillMethod = Engine::FillMethod::Horizontal;
+    bar->SetFillAmount(0.5f);
+    auto* label = UI::NewLabel("l", canvas->transform(), {800, 200}, "Level 12", 120, Engine::FontStyle::Bold,
+                               Engine::Color::White());
+    UI::Place(label->gameObject(), {0.5f, 0.5f}, {0, -300}, {800, 200});
+    Frames(1);
+
+    Engine::OffscreenRenderer off(kW, kH);
+    ASSERT_TRUE(off.ok());
+    off.RenderWorld();
+    // The bar spans x 70..470 in pixels at y 960/2 - 200 = 280; its left half is red.
+    EXPECT_EQ(off.GetPixel(120, 280).r, 255);
+    EXPECT_EQ(off.GetPixel(260, 280).r, 255);
+    EXPECT_LT(off.GetPixel(290, 280).r, 10);
+    EXPECT_LT(off.GetPixel(440, 280).r, 10);
+
+    int lit = 0, outside = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; x += 2) {
+            bool inBox = x >= 70 && x < 470 && y >= 580 && y < 680;
+            bool on = off.GetPixel(x, y).g > 128;
+            if (on && inBox) ++lit;
+            if (on && !inBox && !(y >= 250 && y < 310)) ++outside;
+        }
+    EXPECT_GT(lit, 300);
+    EXPECT_EQ(outside, 0);
+
+    // Drawing the same label again makes no new glyph textures.
+    int made = Engine::UIRenderer::TextTexturesMade();
+    off.RenderWorld();
+    EXPECT_EQ(Engine::UIRenderer::TextTexturesMade(), made);
+    label->SetText("Level 13");
+    off.RenderWorld();
+    EXPECT_GT(Engine::UIRenderer::TextTexturesMade(), made);
+}
+
+}  // namespace
