@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/Autoplay.h"
 #include "app/SceneTable.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -32,7 +33,8 @@ void LoadFirstScene() {
 }  // namespace
 
 int Run(const CommandLine& options) {
-    const bool window = options.screenshot.empty() && !options.headless;
+    const bool autoplay = options.autoplay > 0;
+    const bool window = options.screenshot.empty() && !options.headless && !autoplay;
     std::string error;
     if (window && !Engine::SdlWindowBackend::Open(options.windowWidth, options.windowHeight, error)) {
         std::fprintf(stderr, "ostrel: no display available (%s); run with --headless\n", error.c_str());
@@ -47,6 +49,7 @@ int Run(const CommandLine& options) {
         Engine::Audio::Shutdown();
         return rc;
     }
+    if (autoplay) return Autoplay::Run(options.autoplay, delta);
     if (!options.screenshot.empty())
         return Engine::HeadlessBackend::RunScreenshot(options.screenshot, options.screenshotAt,
                                                       options.windowWidth, options.windowHeight, delta);

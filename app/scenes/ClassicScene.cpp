@@ -20,6 +20,7 @@
 #include "framework/OptionSetingSound.h"
 #include "framework/SoundManager.h"
 #include "gameplay/CameraConfig.h"
+#include "gameplay/DataManager.h"
 #include "gameplay/DotEffect.h"
 #include "gameplay/DrawSparkle.h"
 #include "gameplay/Eraser.h"
@@ -175,6 +176,8 @@ GameObject* BuildFakeLoading() {
 
 void ClassicScene::RegisterAssets() {
     Core::DotEffect::InstallForLevels();
+    // The start-up scene will do this once it exists; a special level's win stores its card here.
+    Manager::DataManager::RegisterCollectionStore();
     EffectTemplates::Register();
     Box::PlayScreens::Register(Engine::Resources::LoadAsset<Data::ItemShopData>(Data::ItemShopData::kPath));
 }
