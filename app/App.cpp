@@ -14,6 +14,7 @@
 #include "engine/render/RenderTestScene.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/UITestScene.h"
+#include "sdk/Registry.h"
 
 namespace Ostrel::App {
 namespace {
@@ -42,18 +43,26 @@ int Run(const CommandLine& options) {
     }
     Engine::Application::Configure({options.dataDir, options.network});
     if (window) Engine::Audio::Initialize(true);
+    Sdk::Settings services;
+    services.dataDir = Engine::Application::PersistentDataPath();
+    services.remoteConfigFile = options.remoteConfig;
+    services.ads = Sdk::ParseAdsMode(options.ads).value_or(Sdk::AdsMode::Fill);
+    Sdk::Registry::Configure(services);
     const float delta = Engine::FrameLoop::DefaultDelta();
     LoadFirstScene();
-    if (window) {
-        int rc = Engine::SdlWindowBackend::Run();
-        Engine::Audio::Shutdown();
-        return rc;
-    }
-    if (autoplay) return Autoplay::Run(options.autoplay, delta);
-    if (!options.screenshot.empty())
-        return Engine::HeadlessBackend::RunScreenshot(options.screenshot, options.screenshotAt,
+    int code;
+    if (window)
+        code = Engine::SdlWindowBackend::Run();
+    else if (autoplay)
+        code = Autoplay::Run(options.autoplay, delta);
+    else if (!options.screenshot.empty())
+        code = Engine::HeadlessBackend::RunScreenshot(options.screenshot, options.screenshotAt,
                                                       options.windowWidth, options.windowHeight, delta);
-    return Engine::HeadlessBackend::Run(options.frames, delta);
+    else
+        code = Engine::HeadlessBackend::Run(options.frames, delta);
+    Sdk::Registry::Shutdown();
+    Engine::Audio::Shutdown();
+    return code;
 }
 
 }  // namespace Ostrel::App

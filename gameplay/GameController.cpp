@@ -25,12 +25,8 @@
 #include "gameplay/Point.h"
 #include "gameplay/SpecialEndgame.h"
 #include "gameplay/TrackingController.h"
-// The analytics facade lands from its own branch; until it is in the tree no event is sent.
-#if __has_include("services/analytics/TrackingManager.h")
 #include "services/analytics/MParameter.h"
 #include "services/analytics/TrackingManager.h"
-#define OSTREL_HAS_TRACKING 1
-#endif
 
 namespace Ostrel::Manager {
 namespace {
@@ -578,14 +574,9 @@ void GameController::ResetLevelColor() {
 }
 
 void GameController::SendLevelEvent(const char* name, bool withTime) {
-#ifdef OSTREL_HAS_TRACKING
     std::vector<Tavoro::MParameter> parameters{{"mode", "classic"}, {"level", curLevel + 1}};
     if (withTime) parameters.emplace_back("time_play", Engine::Time::CurrentTime() - timeStart);
     Tavoro::TrackingManager::AnalyticsEventWithParameter(name, parameters);
-#else
-    (void)name;
-    (void)withTime;
-#endif
 }
 
 }  // namespace Ostrel::Manager

@@ -15,11 +15,8 @@
 #include "gameplay/TrackingController.h"
 #include "screens/RewardedAds.h"
 
-#if __has_include("services/analytics/TrackingManager.h")
 #include "services/analytics/MParameter.h"
 #include "services/analytics/TrackingManager.h"
-#define OSTREL_HAS_TRACKING 1
-#endif
 
 namespace Ostrel::Box {
 namespace {
@@ -168,13 +165,9 @@ void GameplayBox::DoHintByAds(bool completed) {
 }
 
 void GameplayBox::SendBooster(const char* booster) {
-#ifdef OSTREL_HAS_TRACKING
     Tavoro::TrackingManager::AnalyticsEventWithParameter(
         Manager::TrackingController::USE_BOOSTER,
         {{"mode", "classic"}, {"level", DataManager::Get_CurrentLevel() + 1}, {"booster", booster}});
-#else
-    (void)booster;
-#endif
 }
 
 void GameplayBox::OnBadgeEnd() {
