@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
-#include <algorithm>
+#include "app/SolutionStroke.h"
+
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -9,23 +10,19 @@
 #include "engine/backend/Input.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/MainThread.h"
 #include "engine/time/Time.h"
 #include "framework/ScreenManager.h"
-#include "gameplay/Edge.h"
 #include "gameplay/GameController.h"
 #include "gameplay/Level.h"
-#include "gameplay/Point.h"
 #include "screens/BlockBox.h"
 
 namespace Ostrel::App {
 namespace {
 
 using Engine::Vector2;
-using Engine::Vector3;
 using Manager::GameController;
 using OEnum::GamePhase;
 
@@ -57,43 +54,19 @@ bool Ready(int level) {
     return l && l->edgeCountLeft == static_cast<int>(l->listEdges.size()) && l->edgeCountLeft > 0;
 }
 
-// The solution as world positions: every sample of each solution edge, walked away from its start.
-std::vector<Vector3> SolutionPath(Core::Level& level) {
-    std::vector<Vector3> path;
-    Core::Point* from = level.hintStartPoint.Get();
-    for (const auto& ref : level.hintEdges) {
-        Core::Edge* edge = ref.Get();
-        if (!edge) continue;
-        std::vector<Vector3> samples;
-        for (const Vector3& local : edge->pointsInLine)
-            samples.push_back(edge->transform()->TransformPoint(local));
-        if (from && from == edge->rightPoint.Get()) std::reverse(samples.begin(), samples.end());
-        from = edge->GetAnotherPoint(from);
-        // The touch lands a little along the first edge, so the field picks that edge at once.
-        size_t first = path.empty() && samples.size() > 1 ? 1 : 0;
-        path.insert(path.end(), samples.begin() + static_cast<long>(first), samples.end());
-    }
-    return path;
-}
-
-Vector2 ToScreen(Engine::Camera* camera, Vector3 world) {
-    Vector3 s = camera->WorldToScreenPoint(world);
-    return {s.x, s.y};
-}
-
 // Draws the path and lifts the finger once the field has ended the stroke.
-bool Draw(Engine::Camera* camera, const std::vector<Vector3>& path, float delta) {
+bool Draw(const std::vector<Vector2>& path, float delta) {
     GameController* c = GameController::Instance();
-    Engine::Input::QueuePointer(kFinger, ToScreen(camera, path.front()), Engine::PointerPhase::Down);
+    Engine::Input::QueuePointer(kFinger, path.front(), Engine::PointerPhase::Down);
     Engine::FrameLoop::Step(delta);
     for (size_t i = 1; i < path.size(); ++i) {
-        Engine::Input::QueuePointer(kFinger, ToScreen(camera, path[i]), Engine::PointerPhase::Move);
+        Engine::Input::QueuePointer(kFinger, path[i], Engine::PointerPhase::Move);
         if (i % kSamplesPerFrame == 0) Engine::FrameLoop::Step(delta);
         if (c->gamePhase != GamePhase::Playing) break;
     }
     Engine::FrameLoop::Step(delta);
     bool ended = StepUntil([c] { return c->gamePhase != GamePhase::Playing; }, 1.0f, delta);
-    Engine::Input::QueuePointer(kFinger, ToScreen(camera, path.back()), Engine::PointerPhase::Up);
+    Engine::Input::QueuePointer(kFinger, path.back(), Engine::PointerPhase::Up);
     Engine::FrameLoop::Step(delta);
     return ended;
 }
@@ -118,14 +91,15 @@ int Autoplay::Run(int levels, float delta) {
         c = GameController::Instance();
         Core::Level* played = c->currentLevel.Get();
         Engine::Camera* camera = c->sceneCamera.Get();
-        std::vector<Vector3> path = played ? SolutionPath(*played) : std::vector<Vector3>{};
+        std::vector<Vector2> path =
+            played && camera ? SolutionStroke::ScreenPath(*played, *camera) : std::vector<Vector2>{};
         if (!camera || path.empty()) {
             std::printf("autoplay: level %d has no camera or no solution\n", level + 1);
             break;
         }
         const std::string name = played->gameObject()->name;
         const float started = Engine::Time::CurrentTime();
-        Draw(camera, path, delta);
+        Draw(path, delta);
         const bool win = StepUntil(
             [c] { return c->gamePhase == GamePhase::Endgame || c->gameResult == OEnum::GameResult::Lose; },
             2.0f, delta);
