@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlWindowBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Application.h"
 #include "engine/device/Log.h"
@@ -15,6 +16,7 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/UITestScene.h"
 #include "sdk/Registry.h"
+#include "sdk/core/AdOverlayView.h"
 
 namespace Ostrel::App {
 namespace {
@@ -47,7 +49,12 @@ int Run(const CommandLine& options) {
     services.dataDir = Engine::Application::PersistentDataPath();
     services.remoteConfigFile = options.remoteConfig;
     services.ads = Sdk::ParseAdsMode(options.ads).value_or(Sdk::AdsMode::Fill);
+    // In the window the player closes an ad; headless, nobody would.
+    services.autoCloseAds = !window;
     Sdk::Registry::Configure(services);
+    Engine::GameObject* overlay = Engine::GameObject::Create("Ad overlay");
+    overlay->AddComponent<Sdk::AdOverlayView>();
+    Engine::Object::DontDestroyOnLoad(overlay);
     const float delta = Engine::FrameLoop::DefaultDelta();
     LoadFirstScene();
     int code;
