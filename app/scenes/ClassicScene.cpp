@@ -29,6 +29,7 @@
 #include "gameplay/ItemShopData.h"
 #include "gameplay/LevelSO.h"
 #include "screens/PlayScreens.h"
+#include "services/ads/AdManager.h"
 
 namespace Ostrel::App {
 namespace {
@@ -184,6 +185,9 @@ void ClassicScene::RegisterAssets() {
 
 void ClassicScene::Build() {
     RegisterAssets();
+    // The start-up sequence will start the ad services; until it exists the play screens' skip
+    // and hint would find no rewarded ad ready.
+    Tavoro::AdManager::Instance()->AsyncInit();
     Engine::World::ConstructionScope scope;
     Engine::Camera* camera = BuildCamera();
     BuildSoundManager();

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,7 +20,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ScreenManager.h"
 #include "gameplay/DataManager.h"
 #include "gameplay/Edge.h"
@@ -28,6 +32,8 @@
 #include "gameplay/Point.h"
 #include "screens/BlockBox.h"
 #include "screens/GameplayBox.h"
+#include "sdk/Registry.h"
+#include "services/ads/AdManager.h"
 #include "services/analytics/ITrackingObject.h"
 #include "services/analytics/TrackingManager.h"
 #include "tests/support/WorldFixture.h"
@@ -84,6 +90,10 @@ protected:
         Engine::Audio::Recorder()->Clear();
         Tavoro::TrackingManager::Init(false, false, true);
         Tavoro::TrackingManager::SetFirebaseObject(&log);
+    }
+    void TearDown() override {
+        Sdk::Registry::Shutdown();
+        WorldFixture::TearDown();
     }
     void Load() {
         Ostrel::App::SceneTable::Register();
@@ -271,6 +281,36 @@ TEST_F(ClassicSceneTest, ClassicScene_RewardedSkipWipesToTheNextLevel) {
     EXPECT_TRUE(Blocked());
     const float open = RunUntil([] { return !Blocked(); }, 1.0f);
     EXPECT_NEAR(open - start, 2.1f, 2 * kFrame);
+}
+
+TEST_F(ClassicSceneTest, ClassicScene_SkipButtonSkipsOnceTheRewardedAdPays) {
+    Sdk::Settings settings;
+    settings.ads = Sdk::AdsMode::Fill;
+    settings.delayScale = 0.05;
+    Sdk::Registry::Configure(settings);
+    Load();
+    auto pump = [&](auto done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
+    ASSERT_TRUE(pump([] { return Tavoro::AdManager::Instance()->IsRewardedReady(); }));
+    Engine::GameObject* button = Hud()->NormalContent->transform()->Find("SkipButton")->gameObject();
+    Engine::Vector3 corners[4];
+    button->GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
+    // The overlay canvas is centred on the 1080x1920 headless screen.
+    const Vector2 centre{(corners[0].x + corners[2].x) / 2 + 540, (corners[0].y + corners[2].y) / 2 + 960};
+    ASSERT_FALSE(Engine::EventSystem::RaycastAll(centre).empty());
+    Engine::Input::QueuePointer(0, centre, PointerPhase::Down);
+    Frames(1);
+    Engine::Input::QueuePointer(0, centre, PointerPhase::Up);
+    Frames(1);
+    EXPECT_EQ(c->gamePhase, GamePhase::Prepare) << "nothing before the reward";
+    EXPECT_TRUE(pump([&] { return c->gamePhase == GamePhase::Skip; }));
+    EXPECT_EQ(log.Last("use_booster")[2], MParameter("booster", "skip"));
 }
 
 TEST_F(ClassicSceneTest, ClassicScene_IdleHelpShowsTheHandAndTheGlow) {
