@@ -98,9 +98,9 @@ TEST_F(GameControllerTest, GameController_BackgroundEffectsFollowTheBackgroundLa
     c->InstatiateBackgroundEffect(0);
     ASSERT_TRUE(c->bgEffect);
     EXPECT_EQ(c->bgEffect->name, "test/EffectA");
-    Engine::GameObject* first = c->bgEffect.Get();
+    Engine::Ref<Engine::GameObject> first = c->bgEffect;
     c->InstatiateBackgroundEffect(1);
-    EXPECT_EQ(c->bgEffect.Get(), first) << "the same effects stay in place";
+    EXPECT_EQ(c->bgEffect.Get(), first.Get()) << "the same effects stay in place";
     EXPECT_EQ(made, 2);
 
     c->InstatiateBackgroundEffect(2);
@@ -109,7 +109,7 @@ TEST_F(GameControllerTest, GameController_BackgroundEffectsFollowTheBackgroundLa
     EXPECT_EQ(c->bgEffect->name, "test/EffectB");
     ASSERT_TRUE(c->specialEndgame);
     EXPECT_EQ(c->specialEndgame->gameObject()->name, "test/WinB");
-    EXPECT_FALSE(first->IsAlive());
+    EXPECT_FALSE(first) << "the old effects are gone";
 
     c->InstatiateBackgroundEffect(3);
     Frames(1);
