@@ -98,8 +98,8 @@ Engine::GameObject* Build(Engine::Transform* parent) {
 
     Engine::GameObject* win = Group("WinContent", root);
     Engine::Image* badge = Picture("WinBadge", win->transform(), kTop, {0, -380}, {720, 300}, "win_badge");
-    Engine::Label* great = UI::NewLabel("Text", badge->transform(), {640, 200}, "Great!", 110, Engine::FontStyle::Bold,
-                                        Engine::Color::White());
+    Engine::Label* great = UI::NewLabel("Text", badge->transform(), {640, 200}, "Great!", 110,
+                                        Engine::FontStyle::Bold, Engine::Color::White());
     UI::Place(great->gameObject(), kCentre, {0, 10}, {640, 200});
     auto* pop = badge->gameObject()->AddComponent<WinBadge>();
     pop->onEnd = [box] { box->OnBadgeEnd(); };
