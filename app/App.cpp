@@ -3,34 +3,41 @@
 #include <cstdio>
 #include <string>
 
+#include "app/Autoplay.h"
+#include "app/SceneTable.h"
+#include "engine/audio/Audio.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlWindowBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Application.h"
 #include "engine/device/Log.h"
-#include "engine/audio/Audio.h"
 #include "engine/render/RenderTestScene.h"
-#include "engine/ui/UITestScene.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/ui/UITestScene.h"
 #include "sdk/Registry.h"
+#include "sdk/core/AdOverlayView.h"
 
 namespace Ostrel::App {
 namespace {
 
 // Until the game registers scenes of its own, the renderer's test scene is what a run shows.
 void LoadFirstScene() {
+    SceneTable::Register();
     if (Engine::SceneManager::SceneCountInBuildSettings() == 0)
         Engine::SceneManager::RegisterScene(0, Engine::RenderTestScene::kName, [] {
             Engine::RenderTestScene::Build();
             Engine::UITestScene::Build();
         });
-    Engine::SceneManager::LoadScene(0);
+    // Until the start-up scenes exist the game opens on the classic scene.
+    Engine::SceneManager::LoadScene(Engine::SceneManager::SceneNameOf(0).empty() ? 3 : 0);
 }
 
 }  // namespace
 
 int Run(const CommandLine& options) {
-    const bool window = options.screenshot.empty() && !options.headless;
+    const bool autoplay = options.autoplay > 0;
+    const bool window = options.screenshot.empty() && !options.headless && !autoplay;
     std::string error;
     if (window && !Engine::SdlWindowBackend::Open(options.windowWidth, options.windowHeight, error)) {
         std::fprintf(stderr, "ostrel: no display available (%s); run with --headless\n", error.c_str());
@@ -42,12 +49,19 @@ int Run(const CommandLine& options) {
     services.dataDir = Engine::Application::PersistentDataPath();
     services.remoteConfigFile = options.remoteConfig;
     services.ads = Sdk::ParseAdsMode(options.ads).value_or(Sdk::AdsMode::Fill);
+    // In the window the player closes an ad; headless, nobody would.
+    services.autoCloseAds = !window;
     Sdk::Registry::Configure(services);
+    Engine::GameObject* overlay = Engine::GameObject::Create("Ad overlay");
+    overlay->AddComponent<Sdk::AdOverlayView>();
+    Engine::Object::DontDestroyOnLoad(overlay);
     const float delta = Engine::FrameLoop::DefaultDelta();
     LoadFirstScene();
     int code;
     if (window)
         code = Engine::SdlWindowBackend::Run();
+    else if (autoplay)
+        code = Autoplay::Run(options.autoplay, delta);
     else if (!options.screenshot.empty())
         code = Engine::HeadlessBackend::RunScreenshot(options.screenshot, options.screenshotAt,
                                                       options.windowWidth, options.windowHeight, delta);

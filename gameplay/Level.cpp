@@ -309,12 +309,12 @@ void Level::FadeLevel() {
     LevelVisuals::FadePicture(*this);
 }
 
-void Level::LevelZoomIn(float duration) {
-    LevelVisuals::MoveOutline(*this, {0, 0, 0}, duration);
+Engine::TweenId Level::LevelZoomIn(float duration) {
+    return LevelVisuals::MoveOutline(*this, {0, 0, 0}, duration);
 }
 
-void Level::LevelZoomOut(float duration) {
-    LevelVisuals::MoveOutline(*this, {levelAnchored.x, levelAnchored.y, 0}, duration);
+Engine::TweenId Level::LevelZoomOut(float duration) {
+    return LevelVisuals::MoveOutline(*this, {levelAnchored.x, levelAnchored.y, 0}, duration);
 }
 
 void Level::BuildLevel() {

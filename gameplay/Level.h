@@ -8,6 +8,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Vector2.h"
 #include "engine/render/Vector3.h"
+#include "engine/tween/TweenTypes.h"
 #include "gameplay/HintTimeline.h"
 
 namespace Engine {
@@ -105,8 +106,9 @@ public:
     void SetLevelColor(Engine::Color color);
 
     void FadeLevel();
-    void LevelZoomIn(float duration);
-    void LevelZoomOut(float duration);
+    // The outline's home-view move; the handle lets a caller join it to a sequence.
+    Engine::TweenId LevelZoomIn(float duration);
+    Engine::TweenId LevelZoomOut(float duration);
 
     // Authoring.
     void BuildLevel();

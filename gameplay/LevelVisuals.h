@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/render/Vector3.h"
+#include "engine/tween/TweenTypes.h"
 
 namespace Ostrel::Core {
 
 class Level;
 
-// The level's timed visuals, kept apart from its logic so that they can be played by the tween
-// engine. Until then each one puts its target in its end state at once (an endless loop does
-// nothing). Durations and eases are the ones each visual is to have.
+// The level's timed visuals, kept apart from its logic. Each is a tween owned by the object it
+// moves, so it dies with the level.
 class LevelVisuals {
 public:
     // Normal level win: root scale 1 -> 1.2 -> 1, 0.15 s each way, out-sine, 2 cycles yoyo.
@@ -21,7 +21,8 @@ public:
     // and, on a challenge level, dotMaterial's alpha to 0 over 1 s, default ease.
     static void FadePicture(Level& level);
     // Home view: greyLineContainer's local position to `target` over `duration`, default ease.
-    static void MoveOutline(Level& level, Engine::Vector3 target, float duration);
+    // The handle is empty when the level has no outline holder.
+    static Engine::TweenId MoveOutline(Level& level, Engine::Vector3 target, float duration);
     // Idle pen notice: the pen's first child local (0,0,0) <-> (0.15,0.15,0), 0.75 s each way,
     // linear, endless yoyo.
     static void StartPenWobble(Level& level);

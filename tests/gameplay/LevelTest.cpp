@@ -202,11 +202,13 @@ TEST_F(LevelTest, Level_DotColoursFollowAFadeWithAnOpaqueDotMaterial) {
     dot.watchedMaterial = level->dotMaterial;
 
     level->FadeLevel();
+    Seconds(1.05f);
     EXPECT_EQ(level->dotMaterial->color.a, 0.0f);
     level->SetLineMaterial(Engine::Color::Red(), std::make_shared<Engine::Material>(), true);
     EXPECT_EQ(dot.materialAlphaAtColour, std::vector<float>({1.0f, 1.0f}));
 
     level->FadeLevel();
+    Seconds(1.05f);
     level->OnlySetDotColor(Engine::Color::Blue());
     EXPECT_EQ(level->dotMaterial->color, Engine::Color::White());
 
@@ -277,6 +279,7 @@ TEST_F(LevelTest, Level_ColourGoesToTheOutlineMaterialOrThePicture) {
     picture->SetLevelColor(Engine::Color::Blue());
     EXPECT_EQ(picture->baseImage->color, Engine::Color::Blue());
     picture->FadeLevel();
+    Seconds(1.05f);
     EXPECT_EQ(picture->baseImage->color.a, 0.0f);
 }
 

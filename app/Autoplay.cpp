@@ -1,0 +1,129 @@
+#include "app/Autoplay.h"
+
+#include "app/SolutionStroke.h"
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/backend/Input.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/MainThread.h"
+#include "engine/time/Time.h"
+#include "framework/ScreenManager.h"
+#include "gameplay/GameController.h"
+#include "gameplay/Level.h"
+#include "screens/BlockBox.h"
+
+namespace Ostrel::App {
+namespace {
+
+using Engine::Vector2;
+using Manager::GameController;
+using OEnum::GamePhase;
+
+constexpr int kFinger = Engine::Input::kMousePointer;
+constexpr int kSamplesPerFrame = 3;
+constexpr float kReadyTimeout = 10.0f;
+constexpr float kStrokeTimeout = 30.0f;
+
+bool StepUntil(const std::function<bool()>& done, float seconds, float delta) {
+    const float until = Engine::Time::CurrentTime() + seconds;
+    while (!done()) {
+        if (Engine::Time::CurrentTime() > until || Engine::HeadlessBackend::QuitRequested()) return false;
+        Engine::FrameLoop::Step(delta);
+    }
+    return true;
+}
+
+bool Blocked() {
+    Box::BlockBox* block = Vantix::ScreenManager::GetScreen<Box::BlockBox>();
+    return block && block->gameObject()->activeInHierarchy();
+}
+
+// Ready for a first touch: a fresh level in Prepare with nothing covering the draw field.
+bool Ready(int level) {
+    GameController* c = GameController::Instance();
+    if (!c || c->curLevel != level || c->gamePhase != GamePhase::Prepare || Blocked()) return false;
+    if (c->fakeLoading && c->fakeLoading->activeSelf()) return false;
+    Core::Level* l = c->currentLevel.Get();
+    return l && l->edgeCountLeft == static_cast<int>(l->listEdges.size()) && l->edgeCountLeft > 0;
+}
+
+// Draws the path and lifts the finger once the field has ended the stroke.
+bool Draw(const std::vector<Vector2>& path, float delta) {
+    GameController* c = GameController::Instance();
+    Engine::Input::QueuePointer(kFinger, path.front(), Engine::PointerPhase::Down);
+    Engine::FrameLoop::Step(delta);
+    for (size_t i = 1; i < path.size(); ++i) {
+        Engine::Input::QueuePointer(kFinger, path[i], Engine::PointerPhase::Move);
+        if (i % kSamplesPerFrame == 0) Engine::FrameLoop::Step(delta);
+        if (c->gamePhase != GamePhase::Playing) break;
+    }
+    Engine::FrameLoop::Step(delta);
+    bool ended = StepUntil([c] { return c->gamePhase != GamePhase::Playing; }, 1.0f, delta);
+    Engine::Input::QueuePointer(kFinger, path.back(), Engine::PointerPhase::Up);
+    Engine::FrameLoop::Step(delta);
+    return ended;
+}
+
+}  // namespace
+
+int Autoplay::Run(int levels, float delta) {
+    Engine::MainThread::BindToCurrentThread();
+    Engine::Input::Install();
+    if (!StepUntil([] { return GameController::Instance() != nullptr; }, kReadyTimeout, delta)) {
+        std::printf("autoplay: no classic game in the scene\n");
+        return 1;
+    }
+    int won = 0;
+    for (int n = 0; n < levels; ++n) {
+        GameController* c = GameController::Instance();
+        const int level = c ? c->curLevel : -1;
+        if (!c || !StepUntil([level] { return Ready(level); }, kReadyTimeout, delta)) {
+            std::printf("autoplay: level %d never became ready\n", level + 1);
+            break;
+        }
+        c = GameController::Instance();
+        Core::Level* played = c->currentLevel.Get();
+        Engine::Camera* camera = c->sceneCamera.Get();
+        std::vector<Vector2> path =
+            played && camera ? SolutionStroke::ScreenPath(*played, *camera) : std::vector<Vector2>{};
+        if (!camera || path.empty()) {
+            std::printf("autoplay: level %d has no camera or no solution\n", level + 1);
+            break;
+        }
+        const std::string name = played->gameObject()->name;
+        const float started = Engine::Time::CurrentTime();
+        Draw(path, delta);
+        const bool win = StepUntil(
+            [c] { return c->gamePhase == GamePhase::Endgame || c->gameResult == OEnum::GameResult::Lose; },
+            2.0f, delta);
+        if (!win || c->gameResult != OEnum::GameResult::Win) {
+            std::printf("autoplay: level %d (%s) lost with %d edges left\n", level + 1, name.c_str(),
+                        played ? played->edgeCountLeft : -1);
+            break;
+        }
+        ++won;
+        std::printf("autoplay: level %d (%s) won in %.2f s\n", level + 1, name.c_str(),
+                    Engine::Time::CurrentTime() - started);
+        std::fflush(stdout);
+        // The play screen goes on to the next level after the win badge.
+        if (!StepUntil(
+                [level] {
+                    return GameController::Instance() && GameController::Instance()->curLevel == level + 1;
+                },
+                kStrokeTimeout, delta)) {
+            std::printf("autoplay: no next level after level %d\n", level + 1);
+            break;
+        }
+    }
+    std::printf("autoplay: %d of %d levels won\n", won, levels);
+    return won == levels ? 0 : 1;
+}
+
+}  // namespace Ostrel::App

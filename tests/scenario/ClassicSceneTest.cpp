@@ -1,0 +1,327 @@
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/SceneTable.h"
+#include "app/SolutionStroke.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioMixer.h"
+#include "engine/backend/Input.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/device/Vibration.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Label.h"
+#include "framework/ScreenManager.h"
+#include "gameplay/DataManager.h"
+#include "gameplay/Edge.h"
+#include "gameplay/GameController.h"
+#include "gameplay/Level.h"
+#include "gameplay/LevelSO.h"
+#include "gameplay/Point.h"
+#include "screens/BlockBox.h"
+#include "screens/GameplayBox.h"
+#include "services/analytics/ITrackingObject.h"
+#include "services/analytics/TrackingManager.h"
+#include "tests/support/WorldFixture.h"
+
+namespace {
+
+using Engine::NullAudioMixer;
+using Engine::PointerPhase;
+using Engine::Vector2;
+using Ostrel::Manager::DataManager;
+using Ostrel::Manager::GameController;
+using Ostrel::OEnum::GamePhase;
+using Ostrel::OEnum::GameResult;
+using Tavoro::MParameter;
+
+struct EventLog final : Tavoro::ITrackingObject {
+    std::vector<std::pair<std::string, std::vector<MParameter>>> events;
+
+    void AnalyticsEventWithParameter(const std::string& name, const std::vector<MParameter>& p) override {
+        events.emplace_back(name, p);
+    }
+    int Count(const std::string& name) const {
+        return static_cast<int>(
+            std::count_if(events.begin(), events.end(), [&](auto& e) { return e.first == name; }));
+    }
+    const std::vector<MParameter>& Last(const std::string& name) const {
+        static const std::vector<MParameter> none;
+        for (auto it = events.rbegin(); it != events.rend(); ++it)
+            if (it->first == name) return it->second;
+        return none;
+    }
+    void AnalyticsLevelUp(int) override {}
+    void AnalyticsCompleteTutorial() override {}
+    void AnalyticsAds(Tavoro::AdUnitType, Tavoro::AdEventType, const std::string&, const std::string&,
+                      const std::string&) override {}
+    void AnalyticsEvent(const std::string&, const std::string&) override {}
+    void AnalyticsInitIronSourceSDK(const std::string&) override {}
+    void AnalyticsEarnVirtual(int, int) override {}
+    void AnalyticsSpendVirtual(int, int) override {}
+    void AnalyticsEarnVirtual(const std::string&, int) override {}
+    void AnalyticsSpendVirtual(const std::string&, int) override {}
+    void AnalyticsReceiveFreeGift(bool) override {}
+    void SetUserID(const std::string&) override {}
+    void AnalyticsAdRevenue(Tavoro::EMediationType, const std::string&, const std::string&,
+                            const std::string&, const std::string&, double, const std::string&) override {}
+};
+
+// The classic scene as the game loads it, played through the input queue.
+class ClassicSceneTest : public Testing::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Engine::PlayerPrefs::DeleteAll();
+        Engine::Audio::Recorder()->Clear();
+        Tavoro::TrackingManager::Init(false, false, true);
+        Tavoro::TrackingManager::SetFirebaseObject(&log);
+    }
+    void Load() {
+        Ostrel::App::SceneTable::Register();
+        Engine::SceneManager::LoadScene(3);
+        Seconds(0.3f);
+        c = GameController::Instance();
+        ASSERT_NE(c, nullptr);
+        ASSERT_NE(c->currentLevel.Get(), nullptr);
+    }
+
+    Ostrel::Core::Level* level() const { return c->currentLevel.Get(); }
+    std::vector<Vector2> Path() const {
+        return Ostrel::App::SolutionStroke::ScreenPath(*level(), *c->sceneCamera);
+    }
+    static bool Blocked() {
+        auto* block = Vantix::ScreenManager::GetScreen<Ostrel::Box::BlockBox>();
+        return block && block->gameObject()->activeInHierarchy();
+    }
+    static Ostrel::Box::GameplayBox* Hud() {
+        return Vantix::ScreenManager::GetScreen<Ostrel::Box::GameplayBox>();
+    }
+    static float Now() { return Engine::Time::CurrentTime(); }
+    static std::vector<float> SfxTimes(const char* clip) {
+        std::vector<float> times;
+        for (const auto& e : Engine::Audio::Recorder()->Find(NullAudioMixer::Kind::PlayOneShot, clip))
+            times.push_back(e.time);
+        return times;
+    }
+
+    // Draws the first `count` positions of the stroke (all by default), three to a frame, and
+    // returns the time the field ended the stroke (the start of Delay), or -1.
+    float Draw(std::vector<Vector2> path, size_t count = SIZE_MAX) {
+        count = std::min(count, path.size());
+        Engine::Input::QueuePointer(0, path[0], PointerPhase::Down);
+        Frames(1);
+        float ended = -1;
+        for (size_t i = 1; i < count && ended < 0; ++i) {
+            Engine::Input::QueuePointer(0, path[i], PointerPhase::Move);
+            if (i % 3 == 0 || i + 1 == count) {
+                Frames(1);
+                if (c->gamePhase == GamePhase::Delay) ended = Now();
+            }
+        }
+        return ended;
+    }
+    void Lift(Vector2 at) {
+        Engine::Input::QueuePointer(0, at, PointerPhase::Up);
+        Frames(1);
+    }
+    template <typename F>
+    float RunUntil(F done, float limit) {
+        const float until = Now() + limit;
+        while (!done() && Now() < until) Frames(1);
+        return done() ? Now() : -1;
+    }
+
+    EventLog log;
+    GameController* c = nullptr;
+    static constexpr float kFrame = 1.0f / 90.0f;
+};
+
+TEST_F(ClassicSceneTest, ClassicScene_WinDecidesAfterATickAndEndsFourTenthsLater) {
+    Load();
+    const int edges = level()->edgeCountLeft;
+    std::vector<Vector2> path = Path();
+    EXPECT_FALSE(Blocked());
+    const float ended = Draw(path);
+    ASSERT_GT(ended, 0) << "the stroke over the whole solution ends at its last point";
+    EXPECT_TRUE(Blocked());
+    EXPECT_EQ(log.Count("play_level"), 1);
+    Lift(path.back());
+
+    const float decided = RunUntil([&] { return c->gamePhase == GamePhase::Waiting; }, 1.0f);
+    EXPECT_NEAR(decided - ended, 0.15f, 2 * kFrame);
+    EXPECT_EQ(level()->edgeCountLeft, 0);
+    EXPECT_EQ(DataManager::Get_CountLoseNormal(), 0);
+    ASSERT_EQ(SfxTimes("ChallengeWin").size(), 1u);
+    EXPECT_NEAR(SfxTimes("ChallengeWin")[0], decided, kFrame);
+    EXPECT_TRUE(Blocked());
+
+    const float endPhase = RunUntil([&] { return c->gamePhase == GamePhase::Endgame; }, 1.0f);
+    EXPECT_NEAR(endPhase - decided, 0.4f, 2 * kFrame);
+    EXPECT_EQ(c->gameResult, GameResult::Win);
+    EXPECT_FALSE(Blocked());
+    EXPECT_EQ(log.Count("win_level"), 1);
+    EXPECT_EQ(log.Last("win_level")[1], MParameter("level", 1));
+    ASSERT_EQ(SfxTimes("Fantastic").size(), 1u);
+    EXPECT_TRUE(Hud()->WinContent->activeSelf());
+
+    // The badge plays, the level counts as passed and the next one comes up in Prepare.
+    EXPECT_GT(RunUntil([&] { return c->curLevel == 1 && c->gamePhase == GamePhase::Prepare; }, 3.0f), 0);
+    EXPECT_EQ(DataManager::Get_PassLevel(), 1);
+    EXPECT_EQ(DataManager::Get_CurrentLevel(), 1);
+    EXPECT_EQ(Hud()->levelText->text(), "Level 2");
+    EXPECT_TRUE(Hud()->NormalContent->activeSelf());
+    EXPECT_EQ(level()->edgeCountLeft, static_cast<int>(level()->listEdges.size()));
+    (void)edges;
+}
+
+TEST_F(ClassicSceneTest, ClassicScene_LiftLosesWithPunchSoundAndVibrationAndResetsLater) {
+    Load();
+    std::vector<Vector2> path = Path();
+    const Engine::Vector3 rest = c->cameraTransform->localPosition();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Draw(path, path.size() / 2);
+        ASSERT_EQ(c->gamePhase, GamePhase::Playing);
+        Lift(path[path.size() / 2]);
+        const float lost = Now();
+        EXPECT_EQ(c->gamePhase, GamePhase::Endgame);
+        EXPECT_EQ(c->gameResult, GameResult::Lose);
+        EXPECT_EQ(DataManager::Get_CountLoseNormal(), attempt + 1);
+        EXPECT_EQ(log.Count("fail_level"), attempt + 1);
+        EXPECT_EQ(SfxTimes("Lose").size(), static_cast<size_t>(attempt + 1));
+        ASSERT_EQ(Engine::Vibration::Calls().size(), static_cast<size_t>(attempt + 1));
+        EXPECT_EQ(Engine::Vibration::Calls().back().milliseconds, 100);
+        EXPECT_TRUE(Hud()->LoseContent->activeSelf());
+        EXPECT_TRUE(Blocked());
+
+        Seconds(0.15f);
+        EXPECT_NE(c->cameraTransform->localPosition(), rest) << "the camera punch is under way";
+        const float reset = RunUntil([&] { return c->gamePhase == GamePhase::Prepare; }, 1.0f);
+        EXPECT_NEAR(reset - lost, 0.35f, 2 * kFrame);
+        EXPECT_EQ(level()->edgeCountLeft, static_cast<int>(level()->listEdges.size()));
+        EXPECT_FALSE(Blocked());
+        EXPECT_TRUE(Hud()->LoseContent->activeSelf()) << "the flash outlasts the reset";
+        Seconds(0.2f);
+        EXPECT_FALSE(Hud()->LoseContent->activeSelf());
+        EXPECT_EQ(c->cameraTransform->localPosition(), rest);
+    }
+
+    const float lastTouch = Now();
+    ASSERT_GT(Draw(path), 0);
+    Lift(path.back());
+    ASSERT_GT(RunUntil([&] { return c->gamePhase == GamePhase::Endgame; }, 1.0f), 0);
+    EXPECT_EQ(log.Count("play_level"), 1) << "one per level, retries included";
+    ASSERT_EQ(log.Count("win_level"), 1);
+    const float timePlay = std::stof(log.Last("win_level")[2].value);
+    EXPECT_LT(timePlay, Now() - lastTouch + kFrame) << "only the winning attempt is timed";
+    EXPECT_EQ(DataManager::Get_CountLoseNormal(), 0);
+}
+
+TEST_F(ClassicSceneTest, ClassicScene_RewardedHintPlaysTheSolutionUntilTheNextTouch) {
+    Load();
+    Hud()->DoHintByAds(false);
+    EXPECT_FALSE(level()->PlayingHint());
+    EXPECT_EQ(log.Count("use_booster"), 0);
+
+    Hud()->DoHintByAds(true);
+    EXPECT_EQ(c->gamePhase, GamePhase::Prepare);
+    EXPECT_TRUE(level()->PlayingHint());
+    EXPECT_EQ(log.Last("use_booster"),
+              (std::vector<MParameter>{{"mode", "classic"}, {"level", 1}, {"booster", "hint"}}));
+    Seconds(1.0f);
+    EXPECT_TRUE(c->hintTransform->gameObject()->activeSelf());
+    EXPECT_GT(level()->listEdges[0]->lineRenderer->positionCount(), 0) << "the hint draws the solution";
+
+    std::vector<Vector2> path = Path();
+    Draw(path, 4);
+    EXPECT_EQ(c->gamePhase, GamePhase::Playing);
+    EXPECT_FALSE(level()->PlayingHint());
+    EXPECT_FALSE(c->hintTransform->gameObject()->activeSelf());
+}
+
+TEST_F(ClassicSceneTest, ClassicScene_RewardedSkipWipesToTheNextLevel) {
+    Engine::PlayerPrefs::SetInt(DataManager::COUNT_LOSE_NORMAL, 2);
+    Load();
+    Ostrel::Core::Level* first = level();
+    const float start = Now();
+    Hud()->DoSkipByAds(true);
+    EXPECT_EQ(c->gamePhase, GamePhase::Skip);
+    EXPECT_TRUE(Blocked());
+    EXPECT_EQ(DataManager::Get_CountLoseNormal(), 0);
+    EXPECT_EQ(log.Last("use_booster"),
+              (std::vector<MParameter>{{"mode", "classic"}, {"level", 1}, {"booster", "skip"}}));
+    EXPECT_EQ(SfxTimes("Chalkboard").size(), 1u);
+
+    Seconds(1.7f);
+    EXPECT_EQ(DataManager::Get_CurrentLevel(), 0);
+    EXPECT_EQ(c->gamePhase, GamePhase::Skip);
+    const float next = RunUntil([&] { return c->gamePhase == GamePhase::Prepare; }, 1.0f);
+    EXPECT_NEAR(next - start, 1.8f, 2 * kFrame);
+    EXPECT_EQ(DataManager::Get_CurrentLevel(), 1);
+    EXPECT_EQ(DataManager::Get_PassLevel(), 0) << "a skip is no pass";
+    EXPECT_NE(level(), first);
+    EXPECT_TRUE(Blocked());
+    const float open = RunUntil([] { return !Blocked(); }, 1.0f);
+    EXPECT_NEAR(open - start, 2.1f, 2 * kFrame);
+}
+
+TEST_F(ClassicSceneTest, ClassicScene_IdleHelpShowsTheHandAndTheGlow) {
+    struct {
+        int losses;
+        bool glowAtOnce;
+    } cases[] = {{0, false}, {3, true}};
+    for (const auto& k : cases) {
+        Engine::World::Reset();
+        Engine::PlayerPrefs::DeleteAll();
+        Engine::PlayerPrefs::SetInt(DataManager::COUNT_LOSE_NORMAL, k.losses);
+        Load();
+        EXPECT_EQ(Hud()->skipButtonGlow->activeSelf(), k.glowAtOnce) << k.losses;
+        EXPECT_FALSE(c->handNoti->gameObject()->activeSelf());
+        Seconds(c->timeLimited - 0.2f);  // the help was scheduled 0.2 s into the scene
+        EXPECT_FALSE(c->handNoti->gameObject()->activeSelf());
+        Seconds(0.2f);
+        EXPECT_TRUE(c->handNoti->gameObject()->activeSelf()) << "level 1 is below the hand limit";
+        EXPECT_EQ(c->handNoti->position(), level()->hintStartPoint->GetPosition());
+        EXPECT_TRUE(Hud()->skipButtonGlow->activeSelf());
+        EXPECT_TRUE(Hud()->hintButtonGlow->activeSelf());
+
+        std::vector<Vector2> path = Path();
+        Draw(path, 4);
+        EXPECT_FALSE(c->handNoti->gameObject()->activeSelf()) << "a touch stops the help";
+        EXPECT_FALSE(Hud()->skipButtonGlow->activeSelf());
+    }
+}
+
+TEST_F(ClassicSceneTest, ClassicScene_EveryShippedLevelIsWonByItsSolutionThroughTheDrawField) {
+    Load();
+    const int count = c->AllLevel();
+    ASSERT_GT(count, 0);
+    std::vector<std::string> lost;
+    for (int i = 0; i < count; ++i) {
+        ASSERT_GT(
+            RunUntil([&] { return c->curLevel == i && c->gamePhase == GamePhase::Prepare && !Blocked(); },
+                     5.0f),
+            0)
+            << "level " << i + 1 << " never came up";
+        std::vector<Vector2> path = Path();
+        Draw(path);
+        Lift(path.back());
+        RunUntil([&] { return c->gamePhase == GamePhase::Endgame; }, 1.0f);
+        if (c->gameResult != GameResult::Win) {
+            lost.push_back(level()->gameObject()->name);
+            c->NextLevel();
+            c->WinHandle();
+        }
+    }
+    EXPECT_TRUE(lost.empty()) << lost.size() << " lost, the first " << lost.front();
+}
+
+}  // namespace
