@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "engine/device/Log.h"
+#include "services/ads/AdManager.h"
 
 namespace Ostrel::Box {
 namespace {
@@ -26,12 +26,12 @@ EndLevelAds& Get() {
 }  // namespace
 
 void EndLevelAds::ShowInterstitial(const std::string& placement) {
-    Engine::Debug::Log(Engine::Format("EndLevelAds: no ad facade; interstitial '{0}' skipped", placement));
+    if (Tavoro::AdManager* ads = Tavoro::AdManager::Instance()) ads->ShowInterstitialAd(placement);
 }
 
 void EndLevelAds::ShowRewarded(const std::string& placement, std::function<void(bool)> onReward) {
-    (void)onReward;
-    Engine::Debug::Log(Engine::Format("EndLevelAds: no ad facade; rewarded '{0}' not ready", placement));
+    if (Tavoro::AdManager* ads = Tavoro::AdManager::Instance())
+        ads->ShowRewardedVideoAd(placement, std::move(onReward));
 }
 
 void EndLevelAds::Rewarded(const std::string& placement, const Engine::Object* owner,

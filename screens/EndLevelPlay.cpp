@@ -2,6 +2,10 @@
 
 #include "engine/core/World.h"
 #include "engine/device/Log.h"
+#include "framework/ScreenManager.h"
+#include "gameplay/GameController.h"
+#include "screens/BackgroundBox.h"
+#include "screens/GameplayBox.h"
 
 namespace Ostrel::Box {
 namespace {
@@ -17,10 +21,15 @@ std::unique_ptr<EndLevelPlay>& Current() {
 }  // namespace
 
 void EndLevelPlay::ClassicNextLevel() {
-    Engine::Debug::LogWarning("EndLevelPlay: no classic controller; the level stays");
+    if (Manager::GameController* controller = Manager::GameController::Instance())
+        controller->NextLevel();
+    else
+        Engine::Debug::LogWarning("EndLevelPlay: no classic controller; the level stays");
 }
 
-void EndLevelPlay::ClassicPlayNext() {}
+void EndLevelPlay::ClassicPlayNext() {
+    if (GameplayBox* hud = Vantix::ScreenManager::GetScreen<GameplayBox>()) hud->NextLevel();
+}
 
 void EndLevelPlay::ChallengeNextLevel() {
     Engine::Debug::LogWarning("EndLevelPlay: no challenge controller; the challenge level stays");
@@ -28,9 +37,15 @@ void EndLevelPlay::ChallengeNextLevel() {
 
 void EndLevelPlay::ChallengePlayNext() {}
 
-void EndLevelPlay::SetColorDrawSparkle(Engine::Color) {}
+void EndLevelPlay::SetColorDrawSparkle(Engine::Color color) {
+    if (Manager::GameController* controller = Manager::GameController::Instance())
+        controller->SetColorDrawSparkle(color);
+}
 
-void EndLevelPlay::ResetBackground() {}
+void EndLevelPlay::ResetBackground() {
+    if (BackgroundBox* background = Vantix::ScreenManager::GetScreen<BackgroundBox>())
+        background->ResetBackground();
+}
 
 void EndLevelPlay::HomeTapToPlay() {}
 

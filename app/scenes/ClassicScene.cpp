@@ -29,6 +29,7 @@
 #include "gameplay/ItemShopData.h"
 #include "gameplay/LevelSO.h"
 #include "screens/PlayScreens.h"
+#include "screens/layouts/EndLevelLayouts.h"
 
 namespace Ostrel::App {
 namespace {
@@ -180,6 +181,7 @@ void ClassicScene::RegisterAssets() {
     Manager::DataManager::RegisterCollectionStore();
     EffectTemplates::Register();
     Box::PlayScreens::Register(Engine::Resources::LoadAsset<Data::ItemShopData>(Data::ItemShopData::kPath));
+    Box::EndLayout::RegisterEndLevelBoxes(Box::EndLayout::ShippedData());
 }
 
 void ClassicScene::Build() {
