@@ -2,12 +2,15 @@
 
 #include "app/Autoplay.h"
 #include "app/SceneTable.h"
+#include "engine/backend/headless/OffscreenRenderer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Sprite.h"
 #include "framework/DataManager.h"
 #include "framework/RandomSource.h"
 #include "framework/ScreenManager.h"
 #include "gameplay/DataManager.h"
+#include "gameplay/GameController.h"
 #include "gameplay/ItemShopData.h"
 #include "gameplay/OEnum.h"
 #include "screens/EndgameBox.h"
@@ -57,6 +60,38 @@ TEST_F(EndLevelScenarioTest, Autoplay_PlaysThroughTheFirstChestAndTheFirstPenAwa
     EXPECT_FALSE(Shown<Ostrel::Box::EndgameBox>());
     EXPECT_FALSE(Shown<Ostrel::Box::LevelChestBox>());
     EXPECT_FALSE(Shown<Ostrel::Box::LevelSkinBox>());
+}
+
+// The end screen of the third level at rest, after its rewards: the header, the chest just
+// opened, both tracks and the Next button, over the level. Kept as end-screen.png in the test
+// temporary folder.
+TEST_F(EndLevelScenarioTest, EndScreen_AtRestShowsTheChestTheTracksAndNext) {
+    Engine::PlayerPrefs::DeleteAll();
+    Engine::Sprite::SetDecodeOnLoad(true);
+    DataManager::Set_CurrentLevel(2);
+    DataManager::Set_LevelChestPoint(1);
+    DataManager::Plus_PassLevel(2);
+    Ostrel::App::SceneTable::Register();
+    Engine::SceneManager::LoadScene(3);
+    Seconds(0.5f);
+    ASSERT_NE(Ostrel::Manager::GameController::Instance(), nullptr);
+    // As the play screen does once the win badge has played.
+    DataManager::Plus_PassLevel(1);
+    auto* end = Vantix::ScreenManager::OpenScreen<Ostrel::Box::EndgameBox>();
+    ASSERT_NE(end, nullptr);
+    Seconds(3.0f);
+    if (auto* chest = Vantix::ScreenManager::GetScreen<Ostrel::Box::LevelChestBox>()) chest->Close();
+    Frames(2);
+    ASSERT_FALSE(end->block->activeSelf());
+
+    Engine::OffscreenRenderer off(540, 960);
+    ASSERT_TRUE(off.ok());
+    off.RenderWorld();
+    off.SavePng(::testing::TempDir() + "end-screen.png");
+    // The Next button's green pill left of its caption, 250 reference units above the bottom.
+    Engine::Color32 next = off.GetPixel(130, 960 - 125);
+    EXPECT_GT(next.g, next.r + 40);
+    EXPECT_GT(next.g, next.b + 40);
 }
 
 }  // namespace
