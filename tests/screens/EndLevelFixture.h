@@ -115,8 +115,6 @@ protected:
         Engine::Vector3 corners[4];
         static_cast<Engine::RectTransform*>(t)->GetWorldCorners(corners);
         Engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        // From outside the screen, so the element is entered even when the pointer last rested on it.
-        Engine::EventSystem::ProcessPointer(0, Engine::PointerPhase::Move, {-100, -100});
         Engine::EventSystem::ProcessPointer(0, Engine::PointerPhase::Move, at);
         Engine::EventSystem::ProcessPointer(0, Engine::PointerPhase::Down, at);
         Engine::EventSystem::ProcessPointer(0, Engine::PointerPhase::Up, at);
