@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include "app/EndScreenAnswers.h"
 #include "app/SolutionStroke.h"
 
 #include <cstdio>
@@ -112,10 +113,13 @@ int Autoplay::Run(int levels, float delta) {
         std::printf("autoplay: level %d (%s) won in %.2f s\n", level + 1, name.c_str(),
                     Engine::Time::CurrentTime() - started);
         std::fflush(stdout);
-        // The play screen goes on to the next level after the win badge.
+        // After the win badge: the end-of-level screen, the chest and the awards are answered
+        // until the next level is up.
         if (!StepUntil(
-                [level] {
-                    return GameController::Instance() && GameController::Instance()->curLevel == level + 1;
+                [level, delta] {
+                    if (Ready(level + 1)) return true;
+                    EndScreenAnswers::PressReady(delta);
+                    return false;
                 },
                 kStrokeTimeout, delta)) {
             std::printf("autoplay: no next level after level %d\n", level + 1);

@@ -41,6 +41,9 @@ void ButtonBase::OnPointerEnter(Engine::PointerEventData&) {
 void ButtonBase::OnPointerDown(Engine::PointerEventData& e) {
     if (!interactable || isPressed) return;
     isPressed = true;
+    // A press reaches only the element under the pointer; a pointer resting on the button since
+    // before it was last disabled is never entered again.
+    isInside = true;
     pointID = e.pointerId;
     ScaleContent(0.9f, false);
 }

@@ -8,11 +8,13 @@
 #include "engine/device/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/ScreenManager.h"
 #include "framework/SoundManager.h"
 #include "gameplay/DataManager.h"
 #include "gameplay/DrawDomain.h"
 #include "gameplay/GameController.h"
 #include "gameplay/TrackingController.h"
+#include "screens/EndgameBox.h"
 #include "screens/RewardedAds.h"
 
 #include "services/analytics/MParameter.h"
@@ -179,10 +181,7 @@ void GameplayBox::OnBadgeEnd() {
 }
 
 void GameplayBox::OpenEndOfLevel() {
-    // Until the end-of-level screen exists, do at once what it does when it opens and when its
-    // Next button is pressed, so a win goes on to the next level.
-    if (GameController* controller = GameController::Instance()) controller->NextLevel();
-    NextLevel();
+    Vantix::ScreenManager::OpenScreen<EndgameBox>();
 }
 
 void GameplayBox::OnCloseAnimationStart() {

@@ -30,6 +30,7 @@
 #include "gameplay/LevelSO.h"
 #include "screens/PlayScreens.h"
 #include "services/ads/AdManager.h"
+#include "screens/layouts/EndLevelLayouts.h"
 
 namespace Ostrel::App {
 namespace {
@@ -181,6 +182,7 @@ void ClassicScene::RegisterAssets() {
     Manager::DataManager::RegisterCollectionStore();
     EffectTemplates::Register();
     Box::PlayScreens::Register(Engine::Resources::LoadAsset<Data::ItemShopData>(Data::ItemShopData::kPath));
+    Box::EndLayout::RegisterEndLevelBoxes(Box::EndLayout::ShippedData());
 }
 
 void ClassicScene::Build() {

@@ -175,6 +175,19 @@ TEST_F(Buttons, DisabledWhileHeldTakesPressesAgainWhenBack) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A box closed by its own button and shown again at the same place, under a mouse that has not
+// moved: the next press there clicks.
+TEST_F(Buttons, ReshownUnderARestingPointerClicksAgain) {
+    auto* b = Make<Tools::SimpleButton>();
+    Down(0);
+    Up(0);
+    b->gameObject()->SetActive(false);
+    b->gameObject()->SetActive(true);
+    Down(0);
+    Up(0);
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(Buttons, ColourHandleRepaintsOnlyOnAChange) {
     auto* b = Make<Tools::SimpleButton>();
     auto* image = b->GetComponent<Engine::Image>();

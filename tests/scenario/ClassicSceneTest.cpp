@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/EndScreenAnswers.h"
 #include "app/SceneTable.h"
 #include "app/SolutionStroke.h"
 #include "engine/audio/Audio.h"
@@ -31,6 +32,7 @@
 #include "gameplay/LevelSO.h"
 #include "gameplay/Point.h"
 #include "screens/BlockBox.h"
+#include "screens/EndgameBox.h"
 #include "screens/GameplayBox.h"
 #include "sdk/Registry.h"
 #include "services/ads/AdManager.h"
@@ -112,6 +114,10 @@ protected:
         auto* block = Vantix::ScreenManager::GetScreen<Ostrel::Box::BlockBox>();
         return block && block->gameObject()->activeInHierarchy();
     }
+    static Ostrel::Box::EndgameBox* EndScreen() {
+        auto* end = Vantix::ScreenManager::GetScreen<Ostrel::Box::EndgameBox>();
+        return end && end->gameObject()->activeSelf() ? end : nullptr;
+    }
     static Ostrel::Box::GameplayBox* Hud() {
         return Vantix::ScreenManager::GetScreen<Ostrel::Box::GameplayBox>();
     }
@@ -183,10 +189,19 @@ TEST_F(ClassicSceneTest, ClassicScene_WinDecidesAfterATickAndEndsFourTenthsLater
     ASSERT_EQ(SfxTimes("Fantastic").size(), 1u);
     EXPECT_TRUE(Hud()->WinContent->activeSelf());
 
-    // The badge plays, the level counts as passed and the next one comes up in Prepare.
-    EXPECT_GT(RunUntil([&] { return c->curLevel == 1 && c->gamePhase == GamePhase::Prepare; }, 3.0f), 0);
+    // The badge plays, the level counts as passed, the end-of-level screen moves the stored level
+    // on, and its Next brings the next one up in Prepare.
+    EXPECT_GT(RunUntil([&] { return EndScreen() != nullptr; }, 3.0f), 0);
     EXPECT_EQ(DataManager::Get_PassLevel(), 1);
     EXPECT_EQ(DataManager::Get_CurrentLevel(), 1);
+    EXPECT_GT(RunUntil(
+                  [&] {
+                      Ostrel::App::EndScreenAnswers::PressReady(kFrame);
+                      return c->curLevel == 1 && c->gamePhase == GamePhase::Prepare;
+                  },
+                  5.0f),
+              0);
+    EXPECT_EQ(EndScreen(), nullptr);
     EXPECT_EQ(Hud()->levelText->text(), "Level 2");
     EXPECT_TRUE(Hud()->NormalContent->activeSelf());
     EXPECT_EQ(level()->edgeCountLeft, static_cast<int>(level()->listEdges.size()));
@@ -346,10 +361,13 @@ TEST_F(ClassicSceneTest, ClassicScene_EveryShippedLevelIsWonByItsSolutionThrough
     ASSERT_GT(count, 0);
     std::vector<std::string> lost;
     for (int i = 0; i < count; ++i) {
-        ASSERT_GT(
-            RunUntil([&] { return c->curLevel == i && c->gamePhase == GamePhase::Prepare && !Blocked(); },
-                     5.0f),
-            0)
+        ASSERT_GT(RunUntil(
+                      [&] {
+                          Ostrel::App::EndScreenAnswers::PressReady(kFrame);
+                          return c->curLevel == i && c->gamePhase == GamePhase::Prepare && !Blocked();
+                      },
+                      8.0f),
+                  0)
             << "level " << i + 1 << " never came up";
         std::vector<Vector2> path = Path();
         Draw(path);

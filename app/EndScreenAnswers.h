@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Ostrel::App {
+
+// Answers the screens that close a won classic level as a player would, through the input queue:
+// Use on the new-skin screen, No thanks on the chest screen, Next on the end-of-level screen,
+// each once it is the topmost thing under its centre. Shared by autoplay and the scenario tests.
+class EndScreenAnswers {
+public:
+    // Presses the first answer that is ready, stepping the frames the press takes; false when
+    // none is.
+    static bool PressReady(float delta);
+};
+
+}  // namespace Ostrel::App

@@ -1,0 +1,32 @@
+#include "screens/EndChallengeBox.h"
+
+#include <string>
+
+#include "engine/ui/Label.h"
+#include "framework/DataManager.h"
+#include "framework/SimpleButton.h"
+#include "framework/SoundManager.h"
+#include "gameplay/DataManager.h"
+#include "screens/EndLevelAds.h"
+#include "screens/EndLevelPlay.h"
+
+namespace Ostrel::Box {
+
+void EndChallengeBox::OnOpen() {
+    FeatureBox::OnOpen();
+    if (Vantix::SoundManager* sound = Vantix::SoundManager::Instance()) sound->PlaySFX("PopupWin");
+    Vantix::Tools::UI::SimpleButton* next = nextButton.Get();
+    if (next) next->SetText("Level " + std::to_string(Manager::DataManager::Get_ChallengeLevel() + 2));
+    EndLevelPlay::Get().ChallengeNextLevel();
+    Vantix::DataManager::Earn_Money(reward);
+    if (Engine::Label* text = rewardText.Get()) text->SetText(std::to_string(reward));
+    if (next) next->transform()->SetLocalScale(Engine::Vector3::Zero());
+}
+
+void EndChallengeBox::NextButton() {
+    EndLevelPlay::Get().ChallengePlayNext();
+    if (Manager::DataManager::CanShowInter()) EndLevelAds::Interstitial("NextLevel");
+    CloseAnimation();
+}
+
+}  // namespace Ostrel::Box
