@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlDrawListRenderer.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include <cmath>
@@ -86,6 +88,58 @@ SDL_Texture* SdlDrawListRenderer::Upload(Texture& texture) {
     return t;
 }
 
+namespace {
+// An upright textured rectangle of one colour is drawn as a plain copy: cheaper than two
+// triangles, and SDL's software triangle path reads outside large textures when it scales them.
+bool DrawAsRect(SDL_Renderer* renderer, SDL_Texture* tex, const Texture& texture, const SDL_Vertex* v,
+                uint32_t count) {
+    if (count != 4) return false;
+    float xs[2] = {v[0].position.x, v[0].position.x}, ys[2] = {v[0].position.y, v[0].position.y};
+    for (uint32_t i = 1; i < 4; ++i) {
+        if (v[i].color.r != v[0].color.r || v[i].color.g != v[0].color.g || v[i].color.b != v[0].color.b ||
+            v[i].color.a != v[0].color.a)
+            return false;
+        xs[0] = std::min(xs[0], v[i].position.x), xs[1] = std::max(xs[1], v[i].position.x);
+        ys[0] = std::min(ys[0], v[i].position.y), ys[1] = std::max(ys[1], v[i].position.y);
+    }
+    // Every corner must sit on the box, with texture coordinates that follow it.
+    float uAt[2] = {0, 0}, vAt[2] = {0, 0};
+    bool seen[2][2] = {{false, false}, {false, false}};
+    for (uint32_t i = 0; i < 4; ++i) {
+        int cx = v[i].position.x == xs[0] ? 0 : (v[i].position.x == xs[1] ? 1 : -1);
+        int cy = v[i].position.y == ys[0] ? 0 : (v[i].position.y == ys[1] ? 1 : -1);
+        if (cx < 0 || cy < 0 || seen[cx][cy]) return false;
+        seen[cx][cy] = true;
+        if (cy == 0) uAt[cx] = v[i].tex_coord.x;
+        if (cx == 0) vAt[cy] = v[i].tex_coord.y;
+    }
+    for (uint32_t i = 0; i < 4; ++i) {
+        int cx = v[i].position.x == xs[0] ? 0 : 1, cy = v[i].position.y == ys[0] ? 0 : 1;
+        if (v[i].tex_coord.x != uAt[cx] || v[i].tex_coord.y != vAt[cy]) return false;
+    }
+    const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
+    int flip = SDL_FLIP_NONE;
+    float u0 = uAt[0], u1 = uAt[1], v0 = vAt[0], v1 = vAt[1];
+    if (u0 > u1) std::swap(u0, u1), flip |= SDL_FLIP_HORIZONTAL;
+    if (v0 > v1) std::swap(v0, v1), flip |= SDL_FLIP_VERTICAL;
+    SDL_Rect src{static_cast<int>(std::floor(u0 * tw + 0.5f)), static_cast<int>(std::floor(v0 * th + 0.5f)),
+                 0, 0};
+    src.w = std::max(1, static_cast<int>(std::floor(u1 * tw + 0.5f)) - src.x);
+    src.h = std::max(1, static_cast<int>(std::floor(v1 * th + 0.5f)) - src.y);
+    src.x = std::clamp(src.x, 0, texture.width() - 1);
+    src.y = std::clamp(src.y, 0, texture.height() - 1);
+    src.w = std::min(src.w, texture.width() - src.x);
+    src.h = std::min(src.h, texture.height() - src.y);
+    SDL_FRect dst{xs[0], ys[0], xs[1] - xs[0], ys[1] - ys[0]};
+    SDL_SetTextureColorMod(tex, v[0].color.r, v[0].color.g, v[0].color.b);
+    SDL_SetTextureAlphaMod(tex, v[0].color.a);
+    SDL_RenderCopyExF(renderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
+}
+}  // namespace
+
 void SdlDrawListRenderer::Draw(const DrawList& list) {
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices());
     const auto* indices = reinterpret_cast<const int*>(list.Indices());
@@ -122,9 +176,10 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
             SDL_Rect clip = item.clipped ? Intersect(viewport, ToSdl(item.clip)) : viewport;
             if (clip.w <= 0 || clip.h <= 0) continue;
             SDL_RenderSetClipRect(renderer_, &clip);
-            SDL_RenderGeometry(renderer_, tex, vertices + item.firstVertex,
-                               static_cast<int>(item.vertexCount), indices + item.firstIndex,
-                               static_cast<int>(item.indexCount));
+            const SDL_Vertex* drawn = vertices + item.firstVertex;
+            if (tex && DrawAsRect(renderer_, tex, *item.texture, drawn, item.vertexCount)) continue;
+            SDL_RenderGeometry(renderer_, tex, drawn, static_cast<int>(item.vertexCount),
+                               indices + item.firstIndex, static_cast<int>(item.indexCount));
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
