@@ -5,6 +5,7 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlWindowBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Application.h"
 #include "engine/device/Log.h"
@@ -12,6 +13,8 @@
 #include "engine/render/RenderTestScene.h"
 #include "engine/ui/UITestScene.h"
 #include "engine/time/FrameLoop.h"
+#include "sdk/Registry.h"
+#include "sdk/core/AdOverlayView.h"
 
 namespace Ostrel::App {
 namespace {
@@ -36,18 +39,31 @@ int Run(const CommandLine& options) {
         return 1;
     }
     Engine::Application::Configure({options.dataDir, options.network});
+    Sdk::Settings services;
+    services.dataDir = Engine::Application::PersistentDataPath();
+    services.remoteConfigFile = options.remoteConfig;
+    services.ads = Sdk::ParseAdsMode(options.ads).value_or(Sdk::AdsMode::Fill);
+    // In the window the player closes an ad; without one, nobody would.
+    services.autoCloseAds = !window;
+    Sdk::Registry::Configure(services);
+    Engine::GameObject* overlay = Engine::GameObject::Create("Ad overlay");
+    overlay->AddComponent<Sdk::AdOverlayView>();
+    Engine::Object::DontDestroyOnLoad(overlay);
     if (window) Engine::Audio::Initialize(true);
     const float delta = Engine::FrameLoop::DefaultDelta();
     LoadFirstScene();
+    int code = 0;
     if (window) {
-        int rc = Engine::SdlWindowBackend::Run();
+        code = Engine::SdlWindowBackend::Run();
         Engine::Audio::Shutdown();
-        return rc;
-    }
-    if (!options.screenshot.empty())
-        return Engine::HeadlessBackend::RunScreenshot(options.screenshot, options.screenshotAt,
+    } else if (!options.screenshot.empty()) {
+        code = Engine::HeadlessBackend::RunScreenshot(options.screenshot, options.screenshotAt,
                                                       options.windowWidth, options.windowHeight, delta);
-    return Engine::HeadlessBackend::Run(options.frames, delta);
+    } else {
+        code = Engine::HeadlessBackend::Run(options.frames, delta);
+    }
+    Sdk::Registry::Shutdown();
+    return code;
 }
 
 }  // namespace Ostrel::App

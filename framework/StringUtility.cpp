@@ -42,6 +42,25 @@ std::optional<int> ParsePiece(std::string_view piece) {
     return value;
 }
 
+std::optional<int> CompareVersionPieces(std::string_view first, std::string_view second,
+                                        std::string_view* badPiece) {
+    if (first == second) return 0;
+    auto a = SplitDots(first);
+    auto b = SplitDots(second);
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i) {
+        auto x = ParsePiece(a[i]);
+        auto y = ParsePiece(b[i]);
+        if (!x || !y) {
+            if (badPiece) *badPiece = !x ? a[i] : b[i];
+            return std::nullopt;
+        }
+        if (*x != *y) return *x > *y ? 1 : -1;
+    }
+    if (a.size() != b.size()) return a.size() > b.size() ? 1 : -1;
+    return 0;
+}
+
 }  // namespace
 
 std::string StringUtility::StandardNumber(std::int64_t number) {
@@ -106,22 +125,14 @@ ConvertTimeType StringUtility::GetConvertTimeTypeByParam(double totalSeconds) {
     return ConvertTimeType::ddHH;
 }
 
+std::optional<int> StringUtility::TryCompareVersion(std::string_view first, std::string_view second) {
+    return CompareVersionPieces(first, second, nullptr);
+}
+
 int StringUtility::CompareVersion(std::string_view first, std::string_view second) {
-    if (first == second) return 0;
-    auto a = SplitDots(first);
-    auto b = SplitDots(second);
-    const size_t common = std::min(a.size(), b.size());
-    for (size_t i = 0; i < common; ++i) {
-        auto x = ParsePiece(a[i]);
-        auto y = ParsePiece(b[i]);
-        if (!x || !y) {
-            Engine::Debug::LogWarning(Engine::Format(
-                "StringUtility: cannot compare versions '{0}' and '{1}': '{2}' is not a number", first,
-                second, !x ? a[i] : b[i]));
-            return 0;
-        }
-        if (*x != *y) return *x > *y ? 1 : -1;
-    }
-    if (a.size() != b.size()) return a.size() > b.size() ? 1 : -1;
+    std::string_view bad;
+    if (auto result = CompareVersionPieces(first, second, &bad)) return *result;
+    Engine::Debug::LogWarning(Engine::Format(
+        "StringUtility: cannot compare versions '{0}' and '{1}': '{2}' is not a number", first, second, bad));
     return 0;
 }

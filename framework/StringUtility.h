@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ public:
     // 1, 0 or -1, comparing the dot-separated pieces as numbers. A piece that is not a number is
     // reported once and the texts compare as 0.
     static int CompareVersion(std::string_view first, std::string_view second);
+    // The same comparison; nullopt (and no log line) where a piece it reaches is not a number.
+    static std::optional<int> TryCompareVersion(std::string_view first, std::string_view second);
 
     // Callers wrap log values in these; no markup is added.
     static std::string Red(std::string_view text) { return std::string(text); }

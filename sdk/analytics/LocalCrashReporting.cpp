@@ -35,6 +35,13 @@ void LocalCrashReporting::SetReportUncaughtExceptionsAsFatal(bool fatal) {
     }
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
+    if (auto earlier = PendingReport()) {
+        std::filesystem::path previous = path.parent_path() / PreviousFileName;
+        std::filesystem::rename(path, previous, ec);
+        Engine::Debug::LogWarning(Engine::Format(
+            "Crash reporting: the last run crashed ({0}); its report is in '{1}'",
+            earlier->error.empty() ? "no error line" : earlier->error, (ec ? path : previous).string()));
+    }
     if (!CrashHandler::Install(path)) {
         Engine::Debug::LogError(Engine::Format("Crash reports cannot be written to '{0}'", path.string()));
         return;

@@ -9,10 +9,13 @@
 namespace Sdk::Analytics {
 
 // Writes crash_report.txt into the data folder. Without a data folder nothing is installed and
-// one line says so.
+// one line says so. Switching fatal reports on takes the report an earlier run left, as the
+// service does at start: one log line gives its error and it moves to crash_report.previous.txt,
+// where it stays readable and is not reported again.
 class LocalCrashReporting final : public ICrashReporting {
 public:
     static constexpr const char* FileName = "crash_report.txt";
+    static constexpr const char* PreviousFileName = "crash_report.previous.txt";
 
     LocalCrashReporting() : journal_("crash") {}
     ~LocalCrashReporting() override;
