@@ -3,16 +3,18 @@
 #include <cstdio>
 #include <string>
 
+#include "app/Autoplay.h"
+#include "app/SceneTable.h"
+#include "engine/audio/Audio.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlWindowBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Application.h"
 #include "engine/device/Log.h"
-#include "engine/audio/Audio.h"
 #include "engine/render/RenderTestScene.h"
-#include "engine/ui/UITestScene.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/ui/UITestScene.h"
 #include "sdk/Registry.h"
 #include "sdk/core/AdOverlayView.h"
 
@@ -21,18 +23,21 @@ namespace {
 
 // Until the game registers scenes of its own, the renderer's test scene is what a run shows.
 void LoadFirstScene() {
+    SceneTable::Register();
     if (Engine::SceneManager::SceneCountInBuildSettings() == 0)
         Engine::SceneManager::RegisterScene(0, Engine::RenderTestScene::kName, [] {
             Engine::RenderTestScene::Build();
             Engine::UITestScene::Build();
         });
-    Engine::SceneManager::LoadScene(0);
+    // Until the start-up scenes exist the game opens on the classic scene.
+    Engine::SceneManager::LoadScene(Engine::SceneManager::SceneNameOf(0).empty() ? 3 : 0);
 }
 
 }  // namespace
 
 int Run(const CommandLine& options) {
-    const bool window = options.screenshot.empty() && !options.headless;
+    const bool autoplay = options.autoplay > 0;
+    const bool window = options.screenshot.empty() && !options.headless && !autoplay;
     std::string error;
     if (window && !Engine::SdlWindowBackend::Open(options.windowWidth, options.windowHeight, error)) {
         std::fprintf(stderr, "ostrel: no display available (%s); run with --headless\n", error.c_str());
@@ -52,17 +57,18 @@ int Run(const CommandLine& options) {
     if (window) Engine::Audio::Initialize(true);
     const float delta = Engine::FrameLoop::DefaultDelta();
     LoadFirstScene();
-    int code = 0;
-    if (window) {
+    int code;
+    if (window)
         code = Engine::SdlWindowBackend::Run();
-        Engine::Audio::Shutdown();
-    } else if (!options.screenshot.empty()) {
+    else if (autoplay)
+        code = Autoplay::Run(options.autoplay, delta);
+    else if (!options.screenshot.empty())
         code = Engine::HeadlessBackend::RunScreenshot(options.screenshot, options.screenshotAt,
                                                       options.windowWidth, options.windowHeight, delta);
-    } else {
+    else
         code = Engine::HeadlessBackend::Run(options.frames, delta);
-    }
     Sdk::Registry::Shutdown();
+    Engine::Audio::Shutdown();
     return code;
 }
 

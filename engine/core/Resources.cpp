@@ -161,13 +161,16 @@ void Resources::ClearAssetCache() {
     AssetCache().clear();
 }
 
-GameObject* Instantiate(const Template* original, Vector3 position, Quaternion rotation, Transform* parent) {
+namespace {
+GameObject* Build(const Template* original, Transform* parent, const Vector3* position,
+                  const Quaternion* rotation) {
     if (!original || !original->build) {
         Debug::LogError("Instantiate: the template is null");
         return nullptr;
     }
     GameObject* go = nullptr;
     {
+        // Creation hooks wait until the builder and the placement are done.
         World::ConstructionScope scope;
         try {
             go = original->build(parent);
@@ -177,30 +180,19 @@ GameObject* Instantiate(const Template* original, Vector3 position, Quaternion r
         if (!go) return nullptr;
         go->SetSourceTemplate(original);
         if (parent && go->transform()->parent() != parent) go->transform()->SetParent(parent, false);
-        go->transform()->SetPosition(position);
-        go->transform()->SetRotation(rotation);
+        if (position) go->transform()->SetPosition(*position);
+        if (rotation) go->transform()->SetRotation(*rotation);
     }
     return go->IsAlive() ? go : nullptr;
 }
+}  // namespace
+
+GameObject* Instantiate(const Template* original, Vector3 position, Quaternion rotation, Transform* parent) {
+    return Build(original, parent, &position, &rotation);
+}
 
 GameObject* Instantiate(const Template* original, Transform* parent) {
-    if (!original || !original->build) {
-        Debug::LogError("Instantiate: the template is null");
-        return nullptr;
-    }
-    GameObject* go = nullptr;
-    {
-        World::ConstructionScope scope;
-        try {
-            go = original->build(parent);
-        } catch (const std::exception& e) {
-            Debug::LogError(Format("Instantiate: building '{0}' failed: {1}", original->path, e.what()));
-        }
-        if (!go) return nullptr;
-        go->SetSourceTemplate(original);
-        if (parent && go->transform()->parent() != parent) go->transform()->SetParent(parent, false);
-    }
-    return go->IsAlive() ? go : nullptr;
+    return Build(original, parent, nullptr, nullptr);
 }
 
 GameObject* Instantiate(const GameObject* original, Transform* parent) {

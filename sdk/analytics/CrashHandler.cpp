@@ -14,6 +14,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/time/MainThread.h"
+
 namespace Sdk::Analytics {
 namespace {
 
@@ -29,6 +31,32 @@ std::terminate_handler g_previousTerminate = nullptr;
 struct sigaction g_previousActions[kSignalCount];
 stack_t g_previousStack;
 alignas(16) char g_altStack[64 * 1024];
+// An alternate signal stack belongs to one thread. The game's own stack overflows happen on the
+// main thread, so that is the thread that gets it, also when the service switches reports on from
+// its own thread (a worker that set it would take it along when it exits). Main thread only.
+bool g_altStackOn = false;
+
+void UseAltStackOnMainThread() {
+    if (g_altStackOn || !g_installed) return;
+    stack_t alt{};
+    alt.ss_sp = g_altStack;
+    alt.ss_size = sizeof g_altStack;
+    ::sigaltstack(&alt, &g_previousStack);
+    g_altStackOn = true;
+}
+
+void ReleaseAltStackOnMainThread() {
+    if (!g_altStackOn || g_installed) return;
+    ::sigaltstack(&g_previousStack, nullptr);
+    g_altStackOn = false;
+}
+
+void OnMainThread(void (*step)()) {
+    if (Engine::MainThread::IsMainThread())
+        step();
+    else
+        Engine::MainThread::Post(step);
+}
 
 void WriteText(int fd, const char* text) {
     size_t left = std::strlen(text);
@@ -145,11 +173,6 @@ bool CrashHandler::Install(const std::filesystem::path& reportFile) {
     void* warm[4];
     ::backtrace(warm, 4);
 
-    stack_t alt{};
-    alt.ss_sp = g_altStack;
-    alt.ss_size = sizeof g_altStack;
-    ::sigaltstack(&alt, &g_previousStack);
-
     struct sigaction action {};
     action.sa_sigaction = OnFatalSignal;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
@@ -157,6 +180,7 @@ bool CrashHandler::Install(const std::filesystem::path& reportFile) {
     for (int i = 0; i < kSignalCount; ++i) ::sigaction(kSignals[i], &action, &g_previousActions[i]);
     g_previousTerminate = std::set_terminate(OnTerminate);
     g_installed = true;
+    OnMainThread(UseAltStackOnMainThread);
     return true;
 }
 
@@ -164,7 +188,7 @@ void CrashHandler::Uninstall() {
     if (!g_installed.exchange(false)) return;
     std::set_terminate(g_previousTerminate);
     for (int i = 0; i < kSignalCount; ++i) ::sigaction(kSignals[i], &g_previousActions[i], nullptr);
-    ::sigaltstack(&g_previousStack, nullptr);
+    OnMainThread(ReleaseAltStackOnMainThread);
 }
 
 bool CrashHandler::Installed() {

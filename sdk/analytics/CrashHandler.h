@@ -10,7 +10,9 @@ namespace Sdk::Analytics {
 // renamed, so a reader never sees half a report. The process still dies as it would have.
 class CrashHandler {
 public:
-    // Replaces an earlier installation. False when the path does not fit the handler's buffer.
+    // Replaces an earlier installation. False when the path does not fit the handler's buffer. Any
+    // thread may call it; the fatal signals' alternate stack goes to the main thread, at once or
+    // with the next frame's posted work.
     static bool Install(const std::filesystem::path& reportFile);
     // Puts back the handlers that were there before.
     static void Uninstall();

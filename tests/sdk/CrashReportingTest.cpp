@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <thread>
 
 #include "engine/device/Log.h"
 #include "sdk/analytics/LocalCrashReporting.h"
@@ -67,6 +68,32 @@ TEST_F(CrashReportingTest, Crash_AChildThatDiesLeavesAReportForTheNextStart) {
         next.DeletePendingReport();
         EXPECT_FALSE(next.PendingReport());
     }
+}
+
+TEST_F(CrashReportingTest, Fatal_SwitchedOnFromAServiceThreadGivesTheMainThreadTheSignalStack) {
+    // The sanitizers give every thread a stack of their own, so compare with what was there.
+    auto current = []() -> void* {
+        stack_t stack{};
+        ::sigaltstack(nullptr, &stack);
+        return (stack.ss_flags & SS_DISABLE) ? nullptr : stack.ss_sp;
+    };
+    void* mainBefore = current();
+    LocalCrashReporting crash;
+    crash.SetDataFolder(Folder());
+    void* workerBefore = nullptr;
+    void* workerAfter = nullptr;
+    std::thread service([&] {
+        workerBefore = current();
+        crash.SetReportUncaughtExceptionsAsFatal(true);
+        workerAfter = current();
+    });
+    service.join();
+    EXPECT_TRUE(crash.ReportUncaughtExceptionsAsFatal());
+    EXPECT_EQ(workerAfter, workerBefore) << "a thread that exits must not own it";
+    Frames(1);
+    EXPECT_NE(current(), mainBefore);
+    crash.SetReportUncaughtExceptionsAsFatal(false);
+    EXPECT_EQ(current(), mainBefore);
 }
 
 TEST_F(CrashReportingTest, Fatal_WithoutADataFolderInstallsNothing) {

@@ -1,0 +1,155 @@
+#include "app/Autoplay.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/backend/Input.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/MainThread.h"
+#include "engine/time/Time.h"
+#include "framework/ScreenManager.h"
+#include "gameplay/Edge.h"
+#include "gameplay/GameController.h"
+#include "gameplay/Level.h"
+#include "gameplay/Point.h"
+#include "screens/BlockBox.h"
+
+namespace Ostrel::App {
+namespace {
+
+using Engine::Vector2;
+using Engine::Vector3;
+using Manager::GameController;
+using OEnum::GamePhase;
+
+constexpr int kFinger = Engine::Input::kMousePointer;
+constexpr int kSamplesPerFrame = 3;
+constexpr float kReadyTimeout = 10.0f;
+constexpr float kStrokeTimeout = 30.0f;
+
+bool StepUntil(const std::function<bool()>& done, float seconds, float delta) {
+    const float until = Engine::Time::CurrentTime() + seconds;
+    while (!done()) {
+        if (Engine::Time::CurrentTime() > until || Engine::HeadlessBackend::QuitRequested()) return false;
+        Engine::FrameLoop::Step(delta);
+    }
+    return true;
+}
+
+bool Blocked() {
+    Box::BlockBox* block = Vantix::ScreenManager::GetScreen<Box::BlockBox>();
+    return block && block->gameObject()->activeInHierarchy();
+}
+
+// Ready for a first touch: a fresh level in Prepare with nothing covering the draw field.
+bool Ready(int level) {
+    GameController* c = GameController::Instance();
+    if (!c || c->curLevel != level || c->gamePhase != GamePhase::Prepare || Blocked()) return false;
+    if (c->fakeLoading && c->fakeLoading->activeSelf()) return false;
+    Core::Level* l = c->currentLevel.Get();
+    return l && l->edgeCountLeft == static_cast<int>(l->listEdges.size()) && l->edgeCountLeft > 0;
+}
+
+// The solution as world positions: every sample of each solution edge, walked away from its start.
+std::vector<Vector3> SolutionPath(Core::Level& level) {
+    std::vector<Vector3> path;
+    Core::Point* from = level.hintStartPoint.Get();
+    for (const auto& ref : level.hintEdges) {
+        Core::Edge* edge = ref.Get();
+        if (!edge) continue;
+        std::vector<Vector3> samples;
+        for (const Vector3& local : edge->pointsInLine)
+            samples.push_back(edge->transform()->TransformPoint(local));
+        if (from && from == edge->rightPoint.Get()) std::reverse(samples.begin(), samples.end());
+        from = edge->GetAnotherPoint(from);
+        // The touch lands a little along the first edge, so the field picks that edge at once.
+        size_t first = path.empty() && samples.size() > 1 ? 1 : 0;
+        path.insert(path.end(), samples.begin() + static_cast<long>(first), samples.end());
+    }
+    return path;
+}
+
+Vector2 ToScreen(Engine::Camera* camera, Vector3 world) {
+    Vector3 s = camera->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+// Draws the path and lifts the finger once the field has ended the stroke.
+bool Draw(Engine::Camera* camera, const std::vector<Vector3>& path, float delta) {
+    GameController* c = GameController::Instance();
+    Engine::Input::QueuePointer(kFinger, ToScreen(camera, path.front()), Engine::PointerPhase::Down);
+    Engine::FrameLoop::Step(delta);
+    for (size_t i = 1; i < path.size(); ++i) {
+        Engine::Input::QueuePointer(kFinger, ToScreen(camera, path[i]), Engine::PointerPhase::Move);
+        if (i % kSamplesPerFrame == 0) Engine::FrameLoop::Step(delta);
+        if (c->gamePhase != GamePhase::Playing) break;
+    }
+    Engine::FrameLoop::Step(delta);
+    bool ended = StepUntil([c] { return c->gamePhase != GamePhase::Playing; }, 1.0f, delta);
+    Engine::Input::QueuePointer(kFinger, ToScreen(camera, path.back()), Engine::PointerPhase::Up);
+    Engine::FrameLoop::Step(delta);
+    return ended;
+}
+
+}  // namespace
+
+int Autoplay::Run(int levels, float delta) {
+    Engine::MainThread::BindToCurrentThread();
+    Engine::Input::Install();
+    if (!StepUntil([] { return GameController::Instance() != nullptr; }, kReadyTimeout, delta)) {
+        std::printf("autoplay: no classic game in the scene\n");
+        return 1;
+    }
+    int won = 0;
+    for (int n = 0; n < levels; ++n) {
+        GameController* c = GameController::Instance();
+        const int level = c ? c->curLevel : -1;
+        if (!c || !StepUntil([level] { return Ready(level); }, kReadyTimeout, delta)) {
+            std::printf("autoplay: level %d never became ready\n", level + 1);
+            break;
+        }
+        c = GameController::Instance();
+        Core::Level* played = c->currentLevel.Get();
+        Engine::Camera* camera = c->sceneCamera.Get();
+        std::vector<Vector3> path = played ? SolutionPath(*played) : std::vector<Vector3>{};
+        if (!camera || path.empty()) {
+            std::printf("autoplay: level %d has no camera or no solution\n", level + 1);
+            break;
+        }
+        const std::string name = played->gameObject()->name;
+        const float started = Engine::Time::CurrentTime();
+        Draw(camera, path, delta);
+        const bool win = StepUntil(
+            [c] { return c->gamePhase == GamePhase::Endgame || c->gameResult == OEnum::GameResult::Lose; },
+            2.0f, delta);
+        if (!win || c->gameResult != OEnum::GameResult::Win) {
+            std::printf("autoplay: level %d (%s) lost with %d edges left\n", level + 1, name.c_str(),
+                        played ? played->edgeCountLeft : -1);
+            break;
+        }
+        ++won;
+        std::printf("autoplay: level %d (%s) won in %.2f s\n", level + 1, name.c_str(),
+                    Engine::Time::CurrentTime() - started);
+        std::fflush(stdout);
+        // The play screen goes on to the next level after the win badge.
+        if (!StepUntil(
+                [level] {
+                    return GameController::Instance() && GameController::Instance()->curLevel == level + 1;
+                },
+                kStrokeTimeout, delta)) {
+            std::printf("autoplay: no next level after level %d\n", level + 1);
+            break;
+        }
+    }
+    std::printf("autoplay: %d of %d levels won\n", won, levels);
+    return won == levels ? 0 : 1;
+}
+
+}  // namespace Ostrel::App

@@ -1,0 +1,42 @@
+#include "screens/BackgroundBox.h"
+
+#include "engine/device/Log.h"
+#include "engine/ui/Image.h"
+#include "gameplay/DataManager.h"
+#include "gameplay/GameController.h"
+#include "gameplay/ItemShopData.h"
+
+namespace Ostrel::Box {
+
+int BackgroundBox::ShowStoredBackground() {
+    if (!shopData) return Manager::DataManager::Get_BGIndex();
+    const int index = Manager::DataManager::Get_BGIndex(*shopData);
+    const auto& bgs = shopData->bgsInShop;
+    if (Engine::Image* image = background.Get(); image && index >= 0 && index < static_cast<int>(bgs.size()))
+        image->sprite = bgs[static_cast<size_t>(index)].sprite;
+    return index;
+}
+
+void BackgroundBox::OnOpen() {
+    FeatureBox::OnOpen();
+    ShowStoredBackground();
+}
+
+void BackgroundBox::Setup(bool normalMode) {
+    const int index = ShowStoredBackground();
+    if (!normalMode) return;
+    if (Manager::GameController* controller = Manager::GameController::Instance())
+        controller->InstatiateBackgroundEffect(index);
+}
+
+void BackgroundBox::ResetBackground() {
+    const int index = ShowStoredBackground();
+    if (Manager::GameController* controller = Manager::GameController::Instance())
+        controller->InstatiateBackgroundEffect(index);
+}
+
+void BackgroundBox::ResetChallengeBackground() {
+    ShowStoredBackground();
+}
+
+}  // namespace Ostrel::Box

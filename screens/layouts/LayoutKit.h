@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Color.h"
+#include "engine/render/Vector2.h"
+
+namespace Engine {
+class Canvas;
+class Image;
+class Label;
+class Sprite;
+class Transform;
+}  // namespace Engine
+
+// Shared pieces of the screens' layouts at the 1080x1920 portrait reference.
+namespace Ostrel::Box::Layout {
+
+inline const Engine::Color kInk{0.20f, 0.22f, 0.30f, 1};
+inline const Engine::Color kCard{1, 1, 1, 0.96f};
+inline const Engine::Color kAccent{0.36f, 0.55f, 0.95f, 1};
+inline const Engine::Color kAdAccent{1.0f, 0.62f, 0.26f, 1};
+
+std::shared_ptr<Engine::Sprite> Ui(const std::string& name);
+
+// A box root: a canvas scaled to the reference, its box component added by the caller.
+Engine::Canvas* BoxRoot(const std::string& name, Engine::Transform* parent);
+// An empty element stretched over its parent.
+Engine::GameObject* Group(const std::string& name, Engine::Transform* parent);
+Engine::Image* Picture(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
+                       Engine::Vector2 position, Engine::Vector2 size, const std::string& sprite,
+                       Engine::Color color = Engine::Color::White());
+
+// A pill button: a hit area with the button component T, and inside it `Content` (what the press
+// shrinks) with the pill, an icon and a caption. The icon sits on the left when there is a
+// caption, centred without one.
+struct ButtonParts {
+    Engine::GameObject* root = nullptr;
+    Engine::Transform* content = nullptr;
+    Engine::Image* pill = nullptr;
+    Engine::Label* caption = nullptr;
+};
+ButtonParts PillButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
+                       Engine::Vector2 position, Engine::Vector2 size, const std::string& icon,
+                       const std::string& caption, Engine::Color color);
+
+template <typename T>
+T* WireButton(const ButtonParts& parts) {
+    T* button = parts.root->AddComponent<T>();
+    button->_content = parts.content;
+    button->targetGraphic = parts.pill;
+    return button;
+}
+
+}  // namespace Ostrel::Box::Layout
