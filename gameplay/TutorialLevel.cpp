@@ -105,9 +105,13 @@ TutorialLevel* TutorialLevel::Build(const LevelRecord& record, Transform* parent
     pen->SetActive(false);
 
     GameObject* hand = GameObject::Create("Hand", rootT);
-    auto* handSprite = hand->AddComponent<Engine::SpriteRenderer>();
-    handSprite->sprite = Engine::Sprite::LoadOrNamed("sprites/tutorial/hand");
+    // The fingertip of the picture sits on the hand object's position.
+    auto* handSprite =
+        GameObject::Create("HandPicture", hand->transform())->AddComponent<Engine::SpriteRenderer>();
+    handSprite->sprite = Engine::Sprite::LoadOrNamed("sprites/effects/hand");
     handSprite->sortingOrder = kHandOrder;
+    handSprite->transform()->SetLocalPosition({0.35f, -0.45f, 0});
+    handSprite->transform()->SetLocalScale({0.8f, 0.8f, 1});
     level->handObject = hand;
     level->handTransform = hand->transform();
     hand->SetActive(false);

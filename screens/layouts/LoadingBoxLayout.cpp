@@ -7,7 +7,7 @@
 #include "screens/LoadingBox.h"
 #include "screens/layouts/LoadingCover.h"
 
-namespace Ostrel::Layouts {
+namespace Ostrel::Box::Layout {
 namespace {
 
 // Above every other screen of the play scenes.
@@ -17,12 +17,12 @@ constexpr int kLoadingOrder = 90;
 // opener has set the scene and the time by then.
 class LoadWhenShown : public Engine::Behaviour {
 public:
-    Engine::Ref<Box::LoadingBox> box;
+    Engine::Ref<LoadingBox> box;
     void OnEnable() override { armed_ = true; }
     void Update() override {
         if (!armed_) return;
         armed_ = false;
-        if (Box::LoadingBox* b = box.Get()) b->LoadNewScene();
+        if (LoadingBox* b = box.Get()) b->LoadNewScene();
     }
 
 private:
@@ -32,10 +32,10 @@ private:
 }  // namespace
 
 void RegisterLoadingBox() {
-    Vantix::Features::RegisterBoxTemplate<Box::LoadingBox>([](Engine::Transform* parent) {
+    Vantix::Features::RegisterBoxTemplate<LoadingBox>([](Engine::Transform* parent) {
         LoadingCover cover = BuildLoadingCover("LoadingBox", kLoadingOrder, parent);
         Engine::GameObject* root = cover.canvas->gameObject();
-        auto* box = root->AddComponent<Box::LoadingBox>();
+        auto* box = root->AddComponent<LoadingBox>();
         box->canvas = cover.canvas;
         box->orderInLayer = kLoadingOrder;
         box->loadingSlider = cover.bar;
@@ -44,4 +44,4 @@ void RegisterLoadingBox() {
     });
 }
 
-}  // namespace Ostrel::Layouts
+}  // namespace Ostrel::Box::Layout

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Ostrel::Layouts {
+namespace Ostrel::Box::Layout {
 
 // Registers the loading screen's template under "Feature Boxs/LoadingBox".
 void RegisterLoadingBox();
 
-}  // namespace Ostrel::Layouts
+}  // namespace Ostrel::Box::Layout

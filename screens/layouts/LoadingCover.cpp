@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UIFactory.h"
 
-namespace Ostrel::Layouts {
+namespace Ostrel::Box::Layout {
 namespace {
 
 using Engine::Color;
@@ -30,8 +30,8 @@ LoadingCover BuildLoadingCover(const char* name, int sortingOrder, Engine::Trans
     Engine::Image* backdrop = Engine::UI::NewImage("Backdrop", root, {1080, 1920}, kBackdrop);
     Engine::UI::Fill(backdrop->gameObject());
 
-    Engine::Label* title = Engine::UI::NewLabel("Title", root, {900, 200}, "Ostrel", 128,
-                                                Engine::FontStyle::Bold, kTitle);
+    Engine::Label* title =
+        Engine::UI::NewLabel("Title", root, {900, 200}, "Ostrel", 128, Engine::FontStyle::Bold, kTitle);
     Place(title->gameObject(), {0.5f, 0.5f}, {0, 260}, {900, 200});
 
     Engine::Image* track = Engine::UI::NewImage("Bar Track", root, {kBarWidth, kBarHeight}, kTrack);
@@ -50,4 +50,4 @@ LoadingCover BuildLoadingCover(const char* name, int sortingOrder, Engine::Trans
     return cover;
 }
 
-}  // namespace Ostrel::Layouts
+}  // namespace Ostrel::Box::Layout

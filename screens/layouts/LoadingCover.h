@@ -7,7 +7,7 @@ class Label;
 class Transform;
 }  // namespace Engine
 
-namespace Ostrel::Layouts {
+namespace Ostrel::Box::Layout {
 
 // The look shared by the start-up loading scene and the loading screen between scenes: an opaque
 // cover with the game's name, a "Loading" label and a bar filled from the left.
@@ -19,4 +19,4 @@ struct LoadingCover {
 
 LoadingCover BuildLoadingCover(const char* name, int sortingOrder, Engine::Transform* parent = nullptr);
 
-}  // namespace Ostrel::Layouts
+}  // namespace Ostrel::Box::Layout
