@@ -1,4 +1,5 @@
 #include "app/Autoplay.h"
+#include "app/TutorialAutoplay.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "gameplay/GameController.h"
 #include "gameplay/Level.h"
 #include "gameplay/Point.h"
+#include "gameplay/TutorialController.h"
 #include "screens/BlockBox.h"
 
 namespace Ostrel::App {
@@ -103,7 +105,16 @@ bool Draw(Engine::Camera* camera, const std::vector<Vector3>& path, float delta)
 int Autoplay::Run(int levels, float delta) {
     Engine::MainThread::BindToCurrentThread();
     Engine::Input::Install();
-    if (!StepUntil([] { return GameController::Instance() != nullptr; }, kReadyTimeout, delta)) {
+    // A fresh install opens on the tutorial: it is played first and its button leads on.
+    StepUntil([] { return GameController::Instance() || Manager::TutorialController::Instance(); },
+              kReadyTimeout, delta);
+    if (Manager::TutorialController::Instance() && !TutorialAutoplay::Play(delta)) return 1;
+    // The level index is read from the store when the scene's screens come up.
+    auto started = [] {
+        GameController* c = GameController::Instance();
+        return c && !(c->fakeLoading && c->fakeLoading->activeSelf());
+    };
+    if (!StepUntil(started, kReadyTimeout, delta)) {
         std::printf("autoplay: no classic game in the scene\n");
         return 1;
     }

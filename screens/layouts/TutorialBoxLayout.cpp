@@ -45,6 +45,7 @@ Engine::GameObject* Build(Engine::Transform* parent) {
 
     Engine::Image* card = Picture("RuleCard", root, kTop, {0, -230}, {940, 250}, "pill", kCard);
     card->type = Engine::ImageType::Sliced;
+    card->preserveAspect = false;
     for (float& b : card->border) b = 60;
     card->raycastTarget = false;
     Engine::Label* rule = UI::NewLabel("Document", card->transform(), {860, 210}, TutorialBox::kRuleNoLift,
