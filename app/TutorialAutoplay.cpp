@@ -89,6 +89,10 @@ bool ButtonCentre(Box::TutorialBox& box, Vector2& centre) {
 }  // namespace
 
 bool TutorialAutoplay::Play(float delta) {
+    return Win(delta) && PressButton(delta);
+}
+
+bool TutorialAutoplay::Win(float delta) {
     if (!StepUntil(Ready, kTimeout, delta)) {
         std::printf("autoplay: the tutorial never became ready\n");
         return false;
@@ -117,7 +121,10 @@ bool TutorialAutoplay::Play(float delta) {
     }
     std::printf("autoplay: tutorial won in %.2f s\n", Engine::Time::CurrentTime() - started);
     std::fflush(stdout);
+    return true;
+}
 
+bool TutorialAutoplay::PressButton(float delta) {
     Vector2 button;
     Box::TutorialBox* box = Vantix::ScreenManager::GetScreen<Box::TutorialBox>();
     if (!box || !StepUntil([box, &button] { return ButtonCentre(*box, button); }, kTimeout, delta)) {

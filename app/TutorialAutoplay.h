@@ -8,6 +8,9 @@ class TutorialAutoplay {
 public:
     // True once the tutorial was won and its button pressed.
     static bool Play(float delta);
+    // The two halves: the figure drawn to its win, then the button pressed once it shows.
+    static bool Win(float delta);
+    static bool PressButton(float delta);
 };
 
 }  // namespace Ostrel::App

@@ -64,6 +64,8 @@ Engine::GameObject* Build(Engine::Transform* parent) {
     Engine::GameObject* buttons = Group("BtnContainer", root);
     ButtonParts parts =
         PillButton("PlayButton", buttons->transform(), kBottom, {0, 300}, {520, 170}, "", "Play", kAccent);
+    // No icon: the caption takes the whole pill.
+    UI::Fill(parts.caption->gameObject());
     auto* play = WireButton<Vantix::Tools::UI::SimpleButton>(parts);
     play->title = parts.caption;
     play->onClick.AddPersistentListener([box] { box->StartChallengeButton(); }, box);

@@ -9,6 +9,7 @@
 #include "app/TutorialAutoplay.h"
 #include "app/scenes/StartupScenes.h"
 #include "engine/backend/Input.h"
+#include "engine/backend/headless/OffscreenRenderer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/device/Application.h"
@@ -23,6 +24,7 @@
 #include "gameplay/GameController.h"
 #include "gameplay/Level.h"
 #include "gameplay/TutorialController.h"
+#include "gameplay/TutorialLevel.h"
 #include "screens/LoadingBox.h"
 #include "sdk/Registry.h"
 #include "services/ads/AdManager.h"
@@ -69,6 +71,13 @@ protected:
         Sdk::Registry::Shutdown();
         WorldFixture::TearDown();
         Engine::Debug::CloseLogFile();
+    }
+
+    // The frame as the player sees it, in the test temporary folder.
+    static void Shot(const std::string& name) {
+        Engine::OffscreenRenderer off(540, 960);
+        off.RenderWorld();
+        EXPECT_TRUE(off.SavePng(::testing::TempDir() + name)) << name;
     }
 
     // Steps until `done` or `seconds` of game time pass.
@@ -138,7 +147,15 @@ TEST_F(StartupTest, FreshInstall_TutorialIntoClassicThenStraightToClassic) {
     Launch();
     Engine::Input::Install();
     ASSERT_TRUE(Until([] { return Ostrel::Manager::TutorialController::Instance() != nullptr; }));
-    ASSERT_TRUE(Ostrel::App::TutorialAutoplay::Play(kDelta));
+    ASSERT_TRUE(Until([] {
+        auto* c = Ostrel::Manager::TutorialController::Instance();
+        return c->tutorialLevel->OpeningEnded() && Time::CurrentTime() > 4.5f;
+    }));
+    Shot("startup-tutorial-before-win.png");
+    ASSERT_TRUE(Ostrel::App::TutorialAutoplay::Win(kDelta));
+    Until([] { return false; }, 0.6f);
+    Shot("startup-tutorial-after-win.png");
+    ASSERT_TRUE(Ostrel::App::TutorialAutoplay::PressButton(kDelta));
     EXPECT_TRUE(Ostrel::Manager::DataManager::Get_PlayTutorialYet());
 
     Ostrel::Box::LoadingBox* box = Vantix::ScreenManager::GetScreen<Ostrel::Box::LoadingBox>();
@@ -157,6 +174,8 @@ TEST_F(StartupTest, FreshInstall_TutorialIntoClassicThenStraightToClassic) {
     };
     ASSERT_TRUE(Until(levelShown, 2));
     EXPECT_LE(Time::CurrentTime() - ready, 0.2f + 3 * kDelta);
+    Until([] { return false; }, 0.5f);
+    Shot("startup-first-classic-level.png");
 
     Engine::PlayerPrefs::Flush();
     Sdk::Registry::Shutdown();
