@@ -12,7 +12,6 @@
 #include "engine/tween/Anim.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "framework/ComponentAsyncExtensions.h"
 #include "framework/Timer.h"
 #include "gameplay/DataManager.h"
 #include "services/ads/AdManager.h"
@@ -133,8 +132,8 @@ Engine::Task<> Loading::Sequence(Engine::Ref<Loading> self) {
             });
         }
     }
-    if (load && !load->isDone)
-        co_await ComponentAsyncExtensions::WaitUntil(self.Get(), [load] { return load->isDone; });
+    // Checked once a frame; a plain loop keeps the wait free of a predicate object in the frame.
+    while (load && !load->isDone) co_await Engine::Tasks::NextFrame();
 
     Engine::Debug::Log(
         Engine::Format("Loading scene {0} done {1} {2}", scene, task, Engine::Clock::Now().ToString()));
@@ -143,7 +142,7 @@ Engine::Task<> Loading::Sequence(Engine::Ref<Loading> self) {
     if (SceneLoaded(kLoadingScene)) Engine::SceneManager::UnloadSceneAsync(kLoadingScene);
     if (SceneLoaded(kIdleScene)) {
         std::shared_ptr<Engine::AsyncOperation> unload = Engine::SceneManager::UnloadSceneAsync(kIdleScene);
-        if (unload && !unload->isDone) co_await Engine::Tasks::WaitUntil([unload] { return unload->isDone; });
+        while (unload && !unload->isDone) co_await Engine::Tasks::NextFrame();
     }
 
     Step("banner", [] { Tavoro::AdManager::Instance()->ShowBanner(); });
