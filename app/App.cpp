@@ -12,25 +12,16 @@
 #include "engine/core/SceneManager.h"
 #include "engine/device/Application.h"
 #include "engine/device/Log.h"
-#include "engine/render/RenderTestScene.h"
 #include "engine/time/FrameLoop.h"
-#include "engine/ui/UITestScene.h"
 #include "sdk/Registry.h"
 #include "sdk/core/AdOverlayView.h"
 
 namespace Ostrel::App {
 namespace {
 
-// Until the game registers scenes of its own, the renderer's test scene is what a run shows.
 void LoadFirstScene() {
     SceneTable::Register();
-    if (Engine::SceneManager::SceneCountInBuildSettings() == 0)
-        Engine::SceneManager::RegisterScene(0, Engine::RenderTestScene::kName, [] {
-            Engine::RenderTestScene::Build();
-            Engine::UITestScene::Build();
-        });
-    // Until the start-up scenes exist the game opens on the classic scene.
-    Engine::SceneManager::LoadScene(Engine::SceneManager::SceneNameOf(0).empty() ? 3 : 0);
+    Engine::SceneManager::LoadScene(0);
 }
 
 }  // namespace
@@ -44,17 +35,17 @@ int Run(const CommandLine& options) {
         return 1;
     }
     Engine::Application::Configure({options.dataDir, options.network});
-    if (window) Engine::Audio::Initialize(true);
     Sdk::Settings services;
     services.dataDir = Engine::Application::PersistentDataPath();
     services.remoteConfigFile = options.remoteConfig;
     services.ads = Sdk::ParseAdsMode(options.ads).value_or(Sdk::AdsMode::Fill);
-    // In the window the player closes an ad; headless, nobody would.
+    // In the window the player closes an ad; without one, nobody would.
     services.autoCloseAds = !window;
     Sdk::Registry::Configure(services);
     Engine::GameObject* overlay = Engine::GameObject::Create("Ad overlay");
     overlay->AddComponent<Sdk::AdOverlayView>();
     Engine::Object::DontDestroyOnLoad(overlay);
+    if (window) Engine::Audio::Initialize(true);
     const float delta = Engine::FrameLoop::DefaultDelta();
     LoadFirstScene();
     int code;

@@ -1,4 +1,5 @@
 #include "app/Autoplay.h"
+#include "app/TutorialAutoplay.h"
 
 #include "app/EndScreenAnswers.h"
 #include "app/SolutionStroke.h"
@@ -18,6 +19,8 @@
 #include "framework/ScreenManager.h"
 #include "gameplay/GameController.h"
 #include "gameplay/Level.h"
+#include "gameplay/Point.h"
+#include "gameplay/TutorialController.h"
 #include "screens/BlockBox.h"
 
 namespace Ostrel::App {
@@ -77,7 +80,16 @@ bool Draw(const std::vector<Vector2>& path, float delta) {
 int Autoplay::Run(int levels, float delta) {
     Engine::MainThread::BindToCurrentThread();
     Engine::Input::Install();
-    if (!StepUntil([] { return GameController::Instance() != nullptr; }, kReadyTimeout, delta)) {
+    // A fresh install opens on the tutorial: it is played first and its button leads on.
+    StepUntil([] { return GameController::Instance() || Manager::TutorialController::Instance(); },
+              kReadyTimeout, delta);
+    if (Manager::TutorialController::Instance() && !TutorialAutoplay::Play(delta)) return 1;
+    // The level index is read from the store when the scene's screens come up.
+    auto started = [] {
+        GameController* c = GameController::Instance();
+        return c && !(c->fakeLoading && c->fakeLoading->activeSelf());
+    };
+    if (!StepUntil(started, kReadyTimeout, delta)) {
         std::printf("autoplay: no classic game in the scene\n");
         return 1;
     }

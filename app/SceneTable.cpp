@@ -1,11 +1,19 @@
 #include "app/SceneTable.h"
 
 #include "app/scenes/ClassicScene.h"
+#include "app/scenes/StartupScenes.h"
+#include "app/scenes/TutorialScene.h"
 #include "engine/core/SceneManager.h"
 
 namespace Ostrel::App {
 
 void SceneTable::Register() {
+    Engine::SceneManager::RegisterScene(StartupScenes::kIdleIndex, StartupScenes::kIdleName,
+                                        &StartupScenes::BuildIdle);
+    Engine::SceneManager::RegisterScene(StartupScenes::kLoadingIndex, StartupScenes::kLoadingName,
+                                        &StartupScenes::BuildLoading);
+    Engine::SceneManager::RegisterScene(TutorialScene::kBuildIndex, TutorialScene::kName,
+                                        &TutorialScene::Build);
     Engine::SceneManager::RegisterScene(ClassicScene::kBuildIndex, ClassicScene::kName, &ClassicScene::Build);
 }
 

@@ -42,6 +42,23 @@ Edge* NearestEdge(Point* point, Vector3 position, const Edge* except) {
 
 }  // namespace
 
+IDrawController* DrawDomain::Controller() const {
+    return IDrawController::Classic();
+}
+
+IDrawScreen* DrawDomain::Screen() const {
+    return IDrawScreen::Classic();
+}
+
+const std::vector<Engine::Ref<Point>>* DrawDomain::CurrentPoints(IDrawController& controller) const {
+    Level* level = controller.GetCurrentLevel();
+    return level ? &level->listPoints : nullptr;
+}
+
+float DrawDomain::WinDelay() const {
+    return kWinDelay;
+}
+
 bool DrawDomain::ToWorld(const Engine::PointerEventData& e, Vector3& world) {
     if (!mainCamera) {
         if (!warnedNoCamera_)
@@ -70,8 +87,8 @@ void DrawDomain::OnPointerUp(Engine::PointerEventData& e) {
 }
 
 void DrawDomain::PointerDown(int pointerId, Vector3 position) {
-    IDrawController* controller = IDrawController::Classic();
-    if (!controller || pressing || pointID != -1) return;
+    IDrawController* controller = Controller();
+    if (!controller || pressing || pointID != -1 || !TakesInput()) return;
 
     GamePhase phase = controller->GetGamePhase();
     if (phase == GamePhase::Prepare) {
@@ -80,9 +97,9 @@ void DrawDomain::PointerDown(int pointerId, Vector3 position) {
         controller->ChangePhase(GamePhase::Playing);
 
         targetPoint = nullptr;
-        if (Level* level = controller->GetCurrentLevel()) {
+        if (const std::vector<Engine::Ref<Point>>* points = CurrentPoints(*controller)) {
             float best = kSearchFrom;
-            for (const auto& ref : level->listPoints) {
+            for (const auto& ref : *points) {
                 Point* point = ref.Get();
                 if (!point) continue;
                 float d = Vector3::Distance(position, point->GetPosition());
@@ -106,7 +123,7 @@ void DrawDomain::PointerDown(int pointerId, Vector3 position) {
     }
 
     if (phase == GamePhase::Playing && newGameplay) {
-        IDrawScreen* screen = IDrawScreen::Classic();
+        IDrawScreen* screen = Screen();
         if (Vector3::Distance(position, curPos) > kResumeRadius) {
             StopAfterLift();
             controller->PlayPenNoti();
@@ -122,7 +139,7 @@ void DrawDomain::PointerDown(int pointerId, Vector3 position) {
 }
 
 void DrawDomain::PointerMove(int pointerId, Vector3 position) {
-    IDrawController* controller = IDrawController::Classic();
+    IDrawController* controller = Controller();
     if (!controller || pointerId != pointID || !pressing) return;
     if (controller->GetGamePhase() != GamePhase::Playing || !targetEdge || !targetPoint) return;
 
@@ -136,7 +153,7 @@ void DrawDomain::PointerMove(int pointerId, Vector3 position) {
 }
 
 void DrawDomain::SelectNewEdge(Vector3 position) {
-    IDrawController* controller = IDrawController::Classic();
+    IDrawController* controller = Controller();
     Edge* next = targetPoint ? NearestEdge(targetPoint.Get(), position, nullptr) : nullptr;
     if (controller) controller->FinishOneEdge();
     if (next) {
@@ -162,14 +179,14 @@ void DrawDomain::SwitchToOtherEdge(Vector3 position) {
 void DrawDomain::DelayEndgame() {
     StopPenSound();
     updating = false;
-    if (IDrawController* controller = IDrawController::Classic()) controller->IsWin(kWinDelay);
+    if (IDrawController* controller = Controller()) controller->IsWin(WinDelay());
 }
 
 void DrawDomain::PointerUp(int pointerId) {
     if (pointerId != pointID || !pressing) return;
     pressing = false;
     pointID = -1;
-    IDrawController* controller = IDrawController::Classic();
+    IDrawController* controller = Controller();
     if (!controller || controller->GetGamePhase() != GamePhase::Playing) return;
     if (!newGameplay) {
         StopPenSound();
@@ -187,7 +204,7 @@ Engine::Routine DrawDomain::AfterLift() {
     updating = false;
     co_await wait2;
     afterLiftRoutine = {};
-    if (IDrawController* controller = IDrawController::Classic()) controller->PlayPenNoti();
+    if (IDrawController* controller = Controller()) controller->PlayPenNoti();
 }
 
 void DrawDomain::StopAfterLift() {
@@ -198,7 +215,7 @@ void DrawDomain::StopAfterLift() {
 void DrawDomain::StopPenNoti() {
     if (!newGameplay) return;
     StopAfterLift();
-    if (IDrawController* controller = IDrawController::Classic()) controller->StopPenNoti();
+    if (IDrawController* controller = Controller()) controller->StopPenNoti();
 }
 
 // The flag follows the sound, so that a stroke resumed after a stop turns the sound on again.
@@ -231,7 +248,7 @@ void DrawDomain::Update() {
     else
         moved = false;
     if (moved) {
-        if (IDrawController* controller = IDrawController::Classic()) controller->UpdateLevelPencil(curPos);
+        if (IDrawController* controller = Controller()) controller->UpdateLevelPencil(curPos);
     }
 
     timeReset -= Engine::Time::DeltaTime();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -19,6 +20,7 @@ namespace Ostrel::Core {
 
 class Edge;
 class IDrawController;
+class IDrawScreen;
 class Point;
 
 // The stroke input of the classic mode, on the play screen's full-screen draw field. It applies
@@ -72,6 +74,16 @@ public:
     void DelayEndgame();
 
     void Update() override;
+
+protected:
+    // Who the rules report to, and what differs between the modes' twins of this class.
+    virtual IDrawController* Controller() const;
+    virtual IDrawScreen* Screen() const;
+    virtual const std::vector<Engine::Ref<Point>>* CurrentPoints(IDrawController& controller) const;
+    // Passed to the controller's decision at the stroke's end.
+    virtual float WinDelay() const;
+    // A first touch or a resume is taken only while this holds.
+    virtual bool TakesInput() const { return true; }
 
 private:
     bool ToWorld(const Engine::PointerEventData& e, Engine::Vector3& world);

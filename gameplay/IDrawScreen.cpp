@@ -6,13 +6,13 @@
 namespace Ostrel::Core {
 namespace {
 
-InterfaceRef<IDrawScreen>& State() {
+InterfaceRef<IDrawScreen>& State(int mode = 0) {
     static auto* state = [] {
-        auto* s = new InterfaceRef<IDrawScreen>();
-        Engine::World::AddResetHook([s] { *s = {}; });
+        auto* s = new InterfaceRef<IDrawScreen>[2]();
+        Engine::World::AddResetHook([s] { s[0] = s[1] = {}; });
         return s;
     }();
-    return *state;
+    return state[mode];
 }
 
 }  // namespace
@@ -22,6 +22,12 @@ void IDrawScreen::SetClassic(IDrawScreen* screen) {
 }
 IDrawScreen* IDrawScreen::Classic() {
     return State().Get();
+}
+void IDrawScreen::SetTutorial(IDrawScreen* screen) {
+    State(1).Set(screen);
+}
+IDrawScreen* IDrawScreen::Tutorial() {
+    return State(1).Get();
 }
 
 }  // namespace Ostrel::Core

@@ -2,8 +2,9 @@
 
 namespace Ostrel::Core {
 
-// The play screen's tip bubble, as a drawing domain needs it. The classic play screen registers
-// itself; the registration reads empty once the screen is destroyed, and World::Reset clears it.
+// The play screen's tip bubble, as a drawing domain needs it. The classic and the tutorial play
+// screens register themselves; the registration reads empty once the screen is destroyed, and World::Reset
+// clears it.
 class IDrawScreen {
 public:
     virtual ~IDrawScreen() = default;
@@ -12,6 +13,8 @@ public:
 
     static void SetClassic(IDrawScreen* screen);
     static IDrawScreen* Classic();
+    static void SetTutorial(IDrawScreen* screen);
+    static IDrawScreen* Tutorial();
 };
 
 }  // namespace Ostrel::Core

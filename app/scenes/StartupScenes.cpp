@@ -1,0 +1,76 @@
+#include "app/scenes/StartupScenes.h"
+
+#include "app/Loading.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/AudioSO.h"
+#include "framework/GameConfig.h"
+#include "framework/Idle.h"
+#include "framework/OptionSetingSound.h"
+#include "framework/SoundManager.h"
+#include "framework/SplashObjScript.h"
+#include "gameplay/DataManager.h"
+#include "gameplay/OpenDataHandle.h"
+#include "screens/layouts/LoadingCover.h"
+#include "services/analytics/TrackingObjScript.h"
+
+namespace Ostrel::App {
+namespace {
+
+using Engine::GameObject;
+
+// Above the game scene, which loads under it while the bar fills.
+constexpr int kLoadingOrder = 100;
+
+// The sound manager keeps its object for the run; the game scenes find it here.
+void BuildSoundManager() {
+    GameObject* go = GameObject::Create("SoundManager");
+    auto* sound = go->AddComponent<Vantix::SoundManager>();
+    sound->option = Vantix::Systems::OptionSetingSound::ToggleMusic |
+                    Vantix::Systems::OptionSetingSound::ToggleSFX |
+                    Vantix::Systems::OptionSetingSound::ToggleVibrate;
+    auto* music = go->AddComponent<Engine::AudioSource>();
+    music->SetLoop(true);
+    sound->musicSource = music;
+    sound->sfxSource = GameObject::Create("Sfx", go->transform())->AddComponent<Engine::AudioSource>();
+    sound->audioAsset =
+        Engine::Resources::LoadAsset<Vantix::Datas::AudioSO>(Vantix::Datas::AudioSO::GameAssetPath);
+}
+
+}  // namespace
+
+void StartupScenes::BuildIdle() {
+    Manager::DataManager::RegisterCollectionStore();
+    Engine::World::ConstructionScope scope;
+    // Not the main camera: the game scene's camera takes that part while this scene unloads.
+    GameObject* cameraObject = GameObject::Create("Idle Camera");
+    cameraObject->transform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->backgroundColor = Engine::Color::FromRgba32(246, 240, 230);
+    camera->depth = -10;
+
+    // Before Idle, so that Idle's frame rate is the one that holds.
+    GameObject* startup = GameObject::Create("Startup");
+    startup->AddComponent<SplashObjScript>();
+    startup->AddComponent<Vantix::Systems::GameConfig>();
+    GameObject::Create("Idle")->AddComponent<Idle>();
+
+    GameObject::Create("OpenDataHandle")->AddComponent<Manager::OpenDataHandle>();
+    GameObject::Create("TrackingObjScript")->AddComponent<Tavoro::TrackingObjScript>();
+    BuildSoundManager();
+}
+
+void StartupScenes::BuildLoading() {
+    Engine::World::ConstructionScope scope;
+    Box::Layout::LoadingCover cover = Box::Layout::BuildLoadingCover("Loading Canvas", kLoadingOrder);
+    auto* loading = GameObject::Create("Loading")->AddComponent<Loading>();
+    loading->progressImage = cover.bar;
+    loading->loadingText = cover.label;
+}
+
+}  // namespace Ostrel::App
