@@ -29,9 +29,9 @@ public:
 
         struct SetWait {
             promise_type* p;
-            WaitSpec spec;
+            WaitSpec next;
             bool await_ready() const noexcept { return false; }
-            void await_suspend(Handle) noexcept { p->wait = std::move(spec); }
+            void await_suspend(Handle) noexcept { p->wait = std::move(next); }
             void await_resume() const noexcept {}
         };
         SetWait await_transform(NextFrame);

@@ -197,11 +197,11 @@ void Scheduler::ForgetOwner(const Behaviour* owner) {
 
 // ---- tasks
 
-void Scheduler::AddTaskWait(std::coroutine_handle<> handle, WaitSpec spec) {
-    if (spec.kind == WaitSpec::Kind::Fixed)
-        fixedWaits_.push_back({handle, std::move(spec)});
+void Scheduler::AddTaskWait(std::coroutine_handle<> handle, WaitSpec wait) {
+    if (wait.kind == WaitSpec::Kind::Fixed)
+        fixedWaits_.push_back({handle, std::move(wait)});
     else
-        taskWaits_.push_back({handle, std::move(spec)});
+        taskWaits_.push_back({handle, std::move(wait)});
 }
 
 void Scheduler::RunTasks() {
@@ -212,7 +212,7 @@ void Scheduler::RunTasks() {
     for (size_t i = 0; i < pending.size(); ++i) {
         bool due = false;
         try {
-            due = IsDue(pending[i].spec);
+            due = IsDue(pending[i].wait);
         } catch (const std::exception& ex) {
             Debug::LogError(Format("Exception in a task's wait condition: {0}", ex.what()));
             due = true;
@@ -356,12 +356,12 @@ void Behaviour::StopAllCoroutines() {
 // ---- task waits
 
 namespace Detail {
-void RegisterTaskWait(std::coroutine_handle<> handle, WaitSpec spec) {
-    Scheduler::Get().AddTaskWait(handle, std::move(spec));
+void RegisterTaskWait(std::coroutine_handle<> handle, WaitSpec wait) {
+    Scheduler::Get().AddTaskWait(handle, std::move(wait));
 }
-bool WaitIsDue(const WaitSpec& spec) {
-    if (spec.kind == WaitSpec::Kind::Frame || spec.kind == WaitSpec::Kind::Fixed) return false;
-    return Scheduler::Get().IsDue(spec);
+bool WaitIsDue(const WaitSpec& wait) {
+    if (wait.kind == WaitSpec::Kind::Frame || wait.kind == WaitSpec::Kind::Fixed) return false;
+    return Scheduler::Get().IsDue(wait);
 }
 void LogUnobservedTaskError(const std::exception_ptr& error) {
     try {

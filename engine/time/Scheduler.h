@@ -31,8 +31,8 @@ public:
     void StopRoutines(const Behaviour* owner);
     int RunningRoutineCount(const Behaviour* owner) const;
 
-    void AddTaskWait(std::coroutine_handle<> handle, WaitSpec spec);
-    bool IsDue(const WaitSpec& spec) const;
+    void AddTaskWait(std::coroutine_handle<> handle, WaitSpec wait);
+    bool IsDue(const WaitSpec& wait) const;
 
     // The frame loop's steps.
     void RunRoutines();
@@ -66,7 +66,7 @@ private:
     };
     struct TaskWaitEntry {
         std::coroutine_handle<> handle;
-        WaitSpec spec;
+        WaitSpec wait;
     };
     void ResumeRoutine(RoutineEntry& e);
     void SweepRoutines();

@@ -24,8 +24,8 @@ struct TaskState : TaskStateBase {
 template <>
 struct TaskState<void> : TaskStateBase {};
 
-void RegisterTaskWait(std::coroutine_handle<> handle, WaitSpec spec);
-bool WaitIsDue(const WaitSpec& spec);
+void RegisterTaskWait(std::coroutine_handle<> handle, WaitSpec wait);
+bool WaitIsDue(const WaitSpec& wait);
 void LogUnobservedTaskError(const std::exception_ptr& error);
 
 template <typename T>
@@ -129,9 +129,9 @@ private:
 // Waits a task can co_await.
 namespace Tasks {
 struct WaitAwaiter {
-    WaitSpec spec;
-    bool await_ready() const { return Detail::WaitIsDue(spec); }
-    void await_suspend(std::coroutine_handle<> h) { Detail::RegisterTaskWait(h, std::move(spec)); }
+    WaitSpec wait;
+    bool await_ready() const { return Detail::WaitIsDue(wait); }
+    void await_suspend(std::coroutine_handle<> h) { Detail::RegisterTaskWait(h, std::move(wait)); }
     void await_resume() const noexcept {}
 };
 // Game time, as the awaitable waits of the game's task library.

@@ -37,24 +37,24 @@ int HexValue(char c) {
 
 }  // namespace
 
-bool Label::ParseColor(std::string_view spec, Color& out) {
-    if (!spec.empty() && (spec.front() == '"' || spec.front() == '\''))
-        spec = spec.substr(1, spec.size() - 2);
+bool Label::ParseColor(std::string_view text, Color& out) {
+    if (!text.empty() && (text.front() == '"' || text.front() == '\''))
+        text = text.substr(1, text.size() - 2);
     static const std::map<std::string, Color, std::less<>> names = {
         {"white", Color::White()}, {"black", Color::Black()},         {"red", Color::Red()},
         {"green", Color::Green()}, {"blue", Color::Blue()},           {"grey", Color::Grey()},
         {"gray", Color::Grey()},   {"yellow", {1, 0.92f, 0.016f, 1}}, {"orange", {1, 0.65f, 0, 1}},
         {"cyan", {0, 1, 1, 1}},    {"magenta", {1, 0, 1, 1}},
     };
-    if (auto it = names.find(spec); it != names.end()) {
+    if (auto it = names.find(text); it != names.end()) {
         out = it->second;
         return true;
     }
-    if (spec.size() != 7 && spec.size() != 9) return false;
-    if (spec[0] != '#') return false;
+    if (text.size() != 7 && text.size() != 9) return false;
+    if (text[0] != '#') return false;
     float ch[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i + 1 < spec.size(); i += 2) {
-        int hi = HexValue(spec[i + 1]), lo = HexValue(spec[i + 2]);
+    for (size_t i = 0; i + 1 < text.size(); i += 2) {
+        int hi = HexValue(text[i + 1]), lo = HexValue(text[i + 2]);
         if (hi < 0 || lo < 0) return false;
         ch[i / 2] = (hi * 16 + lo) / 255.0f;
     }

@@ -55,7 +55,7 @@ public:
     // Bumped whenever the layout is redone (the backend caches glyph textures by it).
     unsigned LayoutVersion() const { return layoutVersion_; }
 
-    static bool ParseColor(std::string_view spec, Color& out);
+    static bool ParseColor(std::string_view text, Color& out);
 
 private:
     void Layout() const;
