@@ -66,11 +66,6 @@ TEST_F(EndLevelScenarioTest, Autoplay_PlaysThroughTheFirstChestAndTheFirstPenAwa
 // opened, both tracks and the Next button, over the level. Kept as end-screen.png in the test
 // temporary folder.
 TEST_F(EndLevelScenarioTest, EndScreen_AtRestShowsTheChestTheTracksAndNext) {
-#if defined(__SANITIZE_ADDRESS__)
-    // SDL's software renderer reads outside a texture on the classic scene's frame under
-    // AddressSanitizer (any classic frame, with or without this screen).
-    GTEST_SKIP() << "classic scene frames crash SDL's software renderer under AddressSanitizer";
-#endif
     Engine::PlayerPrefs::DeleteAll();
     Engine::Sprite::SetDecodeOnLoad(true);
     DataManager::Set_CurrentLevel(2);

@@ -78,12 +78,6 @@ protected:
     // The frame as the player sees it, in the test temporary folder.
     // One renderer for every shot: textures drawn once are kept for the renderer that made them.
     void Shot(const std::string& name) {
-#ifdef __SANITIZE_ADDRESS__
-        // SDL's software renderer faults on the full-screen background texture under the
-        // sanitizer (outside the game's code); the shots are for the eye, not the checks.
-        (void)name;
-        return;
-#endif
         off_->RenderWorld();
         EXPECT_TRUE(off_->SavePng(::testing::TempDir() + name)) << name;
     }
