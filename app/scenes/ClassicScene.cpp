@@ -1,4 +1,5 @@
 #include "app/scenes/ClassicScene.h"
+#include "app/scenes/SceneParts.h"
 
 #include <memory>
 
@@ -163,15 +164,6 @@ ParticleSystem* BuildConfetti() {
     confetti->startColor = {Color(0.96f, 0.51f, 0.51f, 1), Color(0.52f, 0.79f, 0.98f, 1)};
     confetti->simulationSpace = Engine::ParticleSystemSimulationSpace::World;
     return confetti;
-}
-
-// Covers the scene until the screens are up.
-GameObject* BuildFakeLoading() {
-    Engine::Canvas* canvas = Engine::UI::NewCanvas("FakeLoading", 90);
-    Engine::Image* cover = Engine::UI::NewImage("Cover", canvas->transform(), {1080, 1920}, Color::White(),
-                                                Engine::Sprite::Load("sprites/ui/cover"));
-    Engine::UI::Fill(cover->gameObject());
-    return canvas->gameObject();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/scenes/TutorialScene.h"
+#include "app/scenes/SceneParts.h"
 
 #include <memory>
 #include <string>
@@ -99,14 +100,6 @@ ParticleSystem* BuildBurst(const char* name, const char* sprite, Engine::Vector3
     p->gravityModifier = 0.35f;
     p->startColor = {Color(0.96f, 0.51f, 0.51f, 1), Color(0.52f, 0.79f, 0.98f, 1)};
     return p;
-}
-
-GameObject* BuildFakeLoading() {
-    Engine::Canvas* canvas = Engine::UI::NewCanvas("FakeLoading", 90);
-    Engine::Image* cover = Engine::UI::NewImage("Cover", canvas->transform(), {1080, 1920}, Color::White(),
-                                                Engine::Sprite::Load("sprites/ui/cover"));
-    Engine::UI::Fill(cover->gameObject());
-    return canvas->gameObject();
 }
 
 }  // namespace
