@@ -17,28 +17,11 @@ namespace {
 using Engine::Vector3;
 using OEnum::GamePhase;
 
-constexpr float kSearchFrom = 9999.0f;
 constexpr float kResumeRadius = 0.5f;
 constexpr float kSoundCheckPeriod = 0.1f;
 constexpr float kSoundThreshold = 0.01f;
 constexpr float kDecisionDelay = 0.15f;
 constexpr float kWinDelay = 0.4f;
-
-// The nearest of a point's unfinished edges to the finger; the first of equals wins.
-Edge* NearestEdge(Point* point, Vector3 position, const Edge* except) {
-    Edge* best = nullptr;
-    float bestDistance = kSearchFrom;
-    for (const auto& ref : point->GetEdges()) {
-        Edge* edge = ref.Get();
-        if (!edge || edge == except || edge->CheckCompleted()) continue;
-        float d = edge->DistanceFromAPointToThis(position);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = edge;
-        }
-    }
-    return best;
-}
 
 }  // namespace
 
@@ -57,6 +40,25 @@ const std::vector<Engine::Ref<Point>>* DrawDomain::CurrentPoints(IDrawController
 
 float DrawDomain::WinDelay() const {
     return kWinDelay;
+}
+
+Edge* DrawDomain::BestEdge(Point& point, Vector3 position, const Edge* except) {
+    Edge* best = nullptr;
+    float bestDistance = kSearchFrom;
+    for (const auto& ref : point.GetEdges()) {
+        Edge* edge = ref.Get();
+        if (!edge || edge == except || edge->CheckCompleted()) continue;
+        float d = edge->DistanceFromAPointToThis(position);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = edge;
+        }
+    }
+    return best;
+}
+
+bool DrawDomain::RanksBefore(Edge& candidate, Edge& current, Vector3 position) {
+    return current.DistanceFromAPointToThis(position) > candidate.DistanceFromAPointToThis(position);
 }
 
 bool DrawDomain::ToWorld(const Engine::PointerEventData& e, Vector3& world) {
@@ -110,8 +112,9 @@ void DrawDomain::PointerDown(int pointerId, Vector3 position) {
             }
         }
         if (!targetPoint) return;
-        targetEdge = NearestEdge(targetPoint.Get(), position, nullptr);
+        targetEdge = BestEdge(*targetPoint, position, nullptr);
         if (!targetEdge) return;
+        OnFirstEdgeFound(*targetPoint);
         targetEdge->DrawFirstTime(position, targetPoint.Get());
         Vector3 tip = targetEdge->GetMouseOnEdge();
         controller->StartDrawLevel(tip);
@@ -145,7 +148,9 @@ void DrawDomain::PointerMove(int pointerId, Vector3 position) {
 
     targetEdge->DrawFollowFinger(position);
     if (targetEdge->CheckCompleted()) {
-        targetPoint = targetEdge->GetAnotherPoint(targetPoint.Get());
+        Point* from = targetPoint.Get();
+        targetPoint = targetEdge->GetAnotherPoint(from);
+        OnEdgeFinished(from, targetPoint.Get());
         SelectNewEdge(position);
     } else if (targetEdge->CanSwitch()) {
         SwitchToOtherEdge(position);
@@ -154,7 +159,7 @@ void DrawDomain::PointerMove(int pointerId, Vector3 position) {
 
 void DrawDomain::SelectNewEdge(Vector3 position) {
     IDrawController* controller = Controller();
-    Edge* next = targetPoint ? NearestEdge(targetPoint.Get(), position, nullptr) : nullptr;
+    Edge* next = targetPoint ? BestEdge(*targetPoint, position, nullptr) : nullptr;
     if (controller) controller->FinishOneEdge();
     if (next) {
         targetEdge = next;
@@ -168,9 +173,8 @@ void DrawDomain::SelectNewEdge(Vector3 position) {
 
 void DrawDomain::SwitchToOtherEdge(Vector3 position) {
     if (!targetPoint || !targetEdge) return;
-    float current = targetEdge->DistanceFromAPointToThis(position);
-    Edge* other = NearestEdge(targetPoint.Get(), position, targetEdge.Get());
-    if (!other || !(current > other->DistanceFromAPointToThis(position))) return;
+    Edge* other = BestEdge(*targetPoint, position, targetEdge.Get());
+    if (!other || !RanksBefore(*other, *targetEdge, position)) return;
     targetEdge->ResetEdge();
     targetEdge = other;
     other->DrawFirstTime(position, targetPoint.Get());
@@ -191,6 +195,7 @@ void DrawDomain::PointerUp(int pointerId) {
     if (!newGameplay) {
         StopPenSound();
         updating = false;
+        OnLostByLift(*controller);
         controller->LoseImmediately();
         return;
     }

@@ -85,6 +85,23 @@ protected:
     // A first touch or a resume is taken only while this holds.
     virtual bool TakesInput() const { return true; }
 
+    // Where the candidate searches start: no real edge ranks this far away.
+    static constexpr float kSearchFrom = 9999.0f;
+    // The best of the point's unfinished edges other than `except` for the finger, or null; the
+    // first of equally ranked edges wins. The classic rule takes the nearest inner sample.
+    virtual Edge* BestEdge(Point& point, Engine::Vector3 position, const Edge* except);
+    // The stroke switches to `candidate` only when it ranks strictly before the edge being drawn.
+    virtual bool RanksBefore(Edge& candidate, Edge& current, Engine::Vector3 position);
+
+    // Moments of the stroke that a mode may mark on the figure; the classic mode marks none.
+    // The first edge was found at `start` and is about to be started.
+    virtual void OnFirstEdgeFound(Point& /*start*/) {}
+    // The edge begun at `from` is finished at `reached` (either may be null); the next edge has
+    // not been chosen yet.
+    virtual void OnEdgeFinished(Point* /*from*/, Point* /*reached*/) {}
+    // The lift rule is about to end the level as lost.
+    virtual void OnLostByLift(IDrawController& /*controller*/) {}
+
 private:
     bool ToWorld(const Engine::PointerEventData& e, Engine::Vector3& world);
     void SelectNewEdge(Engine::Vector3 position);

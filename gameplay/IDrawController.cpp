@@ -6,9 +6,14 @@
 namespace Ostrel::Core {
 namespace {
 
-InterfaceRef<IDrawController>& State() {
+struct Controllers {
+    InterfaceRef<IDrawController> classic;
+    InterfaceRef<IDrawController> challenge;
+};
+
+Controllers& State() {
     static auto* state = [] {
-        auto* s = new InterfaceRef<IDrawController>();
+        auto* s = new Controllers();
         Engine::World::AddResetHook([s] { *s = {}; });
         return s;
     }();
@@ -18,10 +23,16 @@ InterfaceRef<IDrawController>& State() {
 }  // namespace
 
 void IDrawController::SetClassic(IDrawController* controller) {
-    State().Set(controller);
+    State().classic.Set(controller);
 }
 IDrawController* IDrawController::Classic() {
-    return State().Get();
+    return State().classic.Get();
+}
+void IDrawController::SetChallenge(IDrawController* controller) {
+    State().challenge.Set(controller);
+}
+IDrawController* IDrawController::Challenge() {
+    return State().challenge.Get();
 }
 
 }  // namespace Ostrel::Core

@@ -8,8 +8,9 @@ namespace Ostrel::Core {
 class Level;
 
 // What a drawing domain asks of the controller that plays the level: its phase, the level, and
-// the reports of the stroke. The classic controller registers itself; a registration made by an
-// engine object reads empty once that object is destroyed, and World::Reset clears it.
+// the reports of the stroke. The classic and the challenge controllers register themselves; a
+// registration made by an engine object reads empty once that object is destroyed, and
+// World::Reset clears it.
 class IDrawController {
 public:
     virtual ~IDrawController() = default;
@@ -34,6 +35,8 @@ public:
 
     static void SetClassic(IDrawController* controller);
     static IDrawController* Classic();
+    static void SetChallenge(IDrawController* controller);
+    static IDrawController* Challenge();
 };
 
 }  // namespace Ostrel::Core

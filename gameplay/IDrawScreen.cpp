@@ -6,28 +6,40 @@
 namespace Ostrel::Core {
 namespace {
 
-InterfaceRef<IDrawScreen>& State(int mode = 0) {
+struct Screens {
+    InterfaceRef<IDrawScreen> classic;
+    InterfaceRef<IDrawScreen> tutorial;
+    InterfaceRef<IDrawScreen> challenge;
+};
+
+Screens& State() {
     static auto* state = [] {
-        auto* s = new InterfaceRef<IDrawScreen>[2]();
-        Engine::World::AddResetHook([s] { s[0] = s[1] = {}; });
+        auto* s = new Screens();
+        Engine::World::AddResetHook([s] { *s = {}; });
         return s;
     }();
-    return state[mode];
+    return *state;
 }
 
 }  // namespace
 
 void IDrawScreen::SetClassic(IDrawScreen* screen) {
-    State().Set(screen);
+    State().classic.Set(screen);
 }
 IDrawScreen* IDrawScreen::Classic() {
-    return State().Get();
+    return State().classic.Get();
 }
 void IDrawScreen::SetTutorial(IDrawScreen* screen) {
-    State(1).Set(screen);
+    State().tutorial.Set(screen);
 }
 IDrawScreen* IDrawScreen::Tutorial() {
-    return State(1).Get();
+    return State().tutorial.Get();
+}
+void IDrawScreen::SetChallenge(IDrawScreen* screen) {
+    State().challenge.Set(screen);
+}
+IDrawScreen* IDrawScreen::Challenge() {
+    return State().challenge.Get();
 }
 
 }  // namespace Ostrel::Core

@@ -2,9 +2,9 @@
 
 namespace Ostrel::Core {
 
-// The play screen's tip bubble, as a drawing domain needs it. The classic and the tutorial play
-// screens register themselves; the registration reads empty once the screen is destroyed, and World::Reset
-// clears it.
+// The play screen's tip bubble, as a drawing domain needs it. The classic, tutorial and challenge
+// play screens register themselves; a registration reads empty once the screen is destroyed, and
+// World::Reset clears it.
 class IDrawScreen {
 public:
     virtual ~IDrawScreen() = default;
@@ -15,6 +15,8 @@ public:
     static IDrawScreen* Classic();
     static void SetTutorial(IDrawScreen* screen);
     static IDrawScreen* Tutorial();
+    static void SetChallenge(IDrawScreen* screen);
+    static IDrawScreen* Challenge();
 };
 
 }  // namespace Ostrel::Core
