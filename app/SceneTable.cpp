@@ -1,5 +1,6 @@
 #include "app/SceneTable.h"
 
+#include "app/scenes/ChallengeScene.h"
 #include "app/scenes/ClassicScene.h"
 #include "app/scenes/StartupScenes.h"
 #include "app/scenes/TutorialScene.h"
@@ -15,6 +16,8 @@ void SceneTable::Register() {
     Engine::SceneManager::RegisterScene(TutorialScene::kBuildIndex, TutorialScene::kName,
                                         &TutorialScene::Build);
     Engine::SceneManager::RegisterScene(ClassicScene::kBuildIndex, ClassicScene::kName, &ClassicScene::Build);
+    Engine::SceneManager::RegisterScene(ChallengeScene::kBuildIndex, ChallengeScene::kName,
+                                        &ChallengeScene::Build);
 }
 
 }  // namespace Ostrel::App

@@ -2,6 +2,7 @@
 
 #include "engine/device/Log.h"
 #include "engine/ui/Image.h"
+#include "gameplay/ChallengeController.h"
 #include "gameplay/DataManager.h"
 #include "gameplay/GameController.h"
 #include "gameplay/ItemShopData.h"
@@ -24,9 +25,12 @@ void BackgroundBox::OnOpen() {
 
 void BackgroundBox::Setup(bool normalMode) {
     const int index = ShowStoredBackground();
-    if (!normalMode) return;
-    if (Manager::GameController* controller = Manager::GameController::Instance())
-        controller->InstatiateBackgroundEffect(index);
+    Manager::PlayController* controller = nullptr;
+    if (normalMode)
+        controller = Manager::GameController::Instance();
+    else
+        controller = Manager::ChallengeController::Instance();
+    if (controller) controller->InstatiateBackgroundEffect(index);
 }
 
 void BackgroundBox::ResetBackground() {
@@ -36,7 +40,9 @@ void BackgroundBox::ResetBackground() {
 }
 
 void BackgroundBox::ResetChallengeBackground() {
-    ShowStoredBackground();
+    const int index = ShowStoredBackground();
+    if (Manager::ChallengeController* controller = Manager::ChallengeController::Instance())
+        controller->InstatiateBackgroundEffect(index);
 }
 
 }  // namespace Ostrel::Box

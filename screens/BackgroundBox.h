@@ -25,7 +25,6 @@ public:
     // Shows the stored background and has the mode's controller put up its effects.
     void Setup(bool normalMode);
     void ResetBackground();
-    // Nothing until the challenge controller exists.
     void ResetChallengeBackground();
 
     // The stored background index, and the sprite shown for it.

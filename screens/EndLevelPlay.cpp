@@ -3,8 +3,10 @@
 #include "engine/core/World.h"
 #include "engine/device/Log.h"
 #include "framework/ScreenManager.h"
+#include "gameplay/ChallengeController.h"
 #include "gameplay/GameController.h"
 #include "screens/BackgroundBox.h"
+#include "screens/ChallengeBox.h"
 #include "screens/GameplayBox.h"
 
 namespace Ostrel::Box {
@@ -32,10 +34,15 @@ void EndLevelPlay::ClassicPlayNext() {
 }
 
 void EndLevelPlay::ChallengeNextLevel() {
-    Engine::Debug::LogWarning("EndLevelPlay: no challenge controller; the challenge level stays");
+    if (Manager::ChallengeController* controller = Manager::ChallengeController::Instance())
+        controller->NextLevel();
+    else
+        Engine::Debug::LogWarning("EndLevelPlay: no challenge controller; the challenge level stays");
 }
 
-void EndLevelPlay::ChallengePlayNext() {}
+void EndLevelPlay::ChallengePlayNext() {
+    if (ChallengeBox* hud = Vantix::ScreenManager::GetScreen<ChallengeBox>()) hud->NextLevel();
+}
 
 void EndLevelPlay::SetColorDrawSparkle(Engine::Color color) {
     if (Manager::GameController* controller = Manager::GameController::Instance())

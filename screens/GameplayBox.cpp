@@ -15,6 +15,7 @@
 #include "gameplay/GameController.h"
 #include "gameplay/TrackingController.h"
 #include "screens/EndgameBox.h"
+#include "screens/PlayHud.h"
 #include "screens/RewardedAds.h"
 
 #include "services/analytics/MParameter.h"
@@ -23,19 +24,8 @@
 namespace Ostrel::Box {
 namespace {
 
-using Engine::Ease;
 using Manager::DataManager;
 using Manager::GameController;
-namespace Motion = Engine::Motion;
-
-constexpr float kFlashHalf = 0.25f;
-constexpr float kResetAt = 0.35f;
-constexpr float kBubbleTime = 0.3f;
-constexpr float kBubbleHold = 2.0f;
-
-void SetOn(const Engine::Ref<Engine::GameObject>& go, bool on) {
-    if (Engine::GameObject* g = go.Get()) g->SetActive(on);
-}
 
 }  // namespace
 
@@ -48,11 +38,8 @@ void GameplayBox::OnOpen() {
     FeatureBox::OnOpen();
     if (auto* sound = Vantix::SoundManager::Instance()) sound->PlayMusic("InGameMusic");
     Setup();
-    if (Engine::Transform* bubble = notification.Get()) bubble->SetLocalScale(Engine::Vector3::Zero());
-    notifying = false;
-    SetOn(WinContent, false);
-    SetOn(NormalContent, true);
-    SetOn(LoseContent, false);
+    PlayHud::HideBubble(*this);
+    PlayHud::ShowNormal(*this);
 }
 
 void GameplayBox::OnClose() {
@@ -69,25 +56,13 @@ void GameplayBox::Setup() {
 }
 
 void GameplayBox::WinGame() {
-    SetOn(NormalContent, false);
-    SetOn(WinContent, true);
+    PlayHud::ShowWin(*this);
     if (GameController* controller = GameController::Instance()) controller->WinConfetti();
 }
 
 void GameplayBox::LoseGame() {
-    Engine::Image* cross = xImage.Get();
-    if (!cross) return;
-    cross->color = Engine::Color(1, 1, 1, 0);
-    SetOn(LoseContent, true);
     loseFlash_.Kill();
-    loseFlash_ = Motion::NewSequence(this);
-    loseFlash_.Ease(Ease::Linear);
-    loseFlash_.Append(
-        Motion::Value<float>(cross, 0.0f, 1.0f, kFlashHalf, [cross](float a) { cross->color.a = a; })
-            .Ease(Ease::Linear)
-            .Loops(2, Engine::LoopMode::Rewind));
-    loseFlash_.InsertCallback(kResetAt, [this] { ResetLevelCallback(); });
-    loseFlash_.OnComplete([this] { OnWrongDone(); });
+    loseFlash_ = PlayHud::LoseFlash(*this, [this] { ResetLevelCallback(); });
 }
 
 void GameplayBox::ResetLevelCallback() {
@@ -97,10 +72,6 @@ void GameplayBox::ResetLevelCallback() {
     }
 }
 
-void GameplayBox::OnWrongDone() {
-    SetOn(LoseContent, false);
-}
-
 void GameplayBox::ResetDrawField() {
     if (Core::DrawDomain* field = drawField.Get()) field->ResetDrawField();
 }
@@ -108,30 +79,19 @@ void GameplayBox::ResetDrawField() {
 void GameplayBox::SetInteractable(bool) {}
 
 void GameplayBox::SetBoosterEffect(bool active) {
-    SetOn(skipButtonGlow, active);
-    SetOn(hintButtonGlow, active);
+    PlayHud::SetBoosterGlow(*this, active);
 }
 
 void GameplayBox::OpenNotification() {
-    if (notifying) return;
-    Engine::Transform* bubble = notification.Get();
-    if (!bubble) return;
-    notifying = true;
-    notiTween.Kill();
-    notiTween = Motion::Scale(bubble, 1.0f, kBubbleTime).Ease(Ease::OutBack).EndDelay(kBubbleHold);
-    notiTween.OnComplete([this] { CloseNotification(); });
+    PlayHud::OpenBubble(*this);
 }
 
 void GameplayBox::CloseNotification() {
-    if (!notifying) return;
-    notifying = false;
-    notiTween.Kill();
-    if (Engine::Transform* bubble = notification.Get())
-        notiTween = Motion::Scale(bubble, 0.0f, kBubbleTime).Ease(Ease::InBack);
+    PlayHud::CloseBubble(*this);
 }
 
 void GameplayBox::NextLevel() {
-    SetOn(NormalContent, true);
+    PlayHud::SetOn(NormalContent, true);
     if (GameController* controller = GameController::Instance()) controller->WinHandle();
 }
 
@@ -173,7 +133,7 @@ void GameplayBox::SendBooster(const char* booster) {
 }
 
 void GameplayBox::OnBadgeEnd() {
-    SetOn(WinContent, false);
+    PlayHud::SetOn(WinContent, false);
     // The collection book's reveal of a special level's card joins here with the book screen.
     DataManager::Plus_PassLevel(1);
     if (GameController* controller = GameController::Instance()) controller->DisableLevel();

@@ -4,6 +4,7 @@
 #include "engine/tween/Motion.h"
 #include "framework/FeatureBox.h"
 #include "gameplay/IDrawScreen.h"
+#include "gameplay/IPlayHud.h"
 
 namespace Engine {
 class GameObject;
@@ -24,7 +25,9 @@ namespace Ostrel::Box {
 
 // The classic play HUD: the level label, the buttons, the draw field, the tip bubble, the win
 // badge and the lose flash. Normal, win and lose-flash displays are only which contents are on.
-class GameplayBox : public Vantix::Features::FeatureBox<GameplayBox>, public Core::IDrawScreen {
+class GameplayBox : public Vantix::Features::FeatureBox<GameplayBox>,
+                    public Core::IDrawScreen,
+                    public Core::IPlayHud {
 public:
     Engine::Ref<Engine::Label> levelText;
     Engine::Ref<Engine::GameObject> WinContent;
@@ -46,14 +49,14 @@ public:
     void OnClose() override;
 
     // "Level N" for a 0-based level index.
-    void Setup(int level);
+    void Setup(int level) override;
     // The stored current level.
     void Setup();
-    void WinGame();
-    void LoseGame();
-    void ResetDrawField();
-    void SetInteractable(bool interactable);
-    void SetBoosterEffect(bool active);
+    void WinGame() override;
+    void LoseGame() override;
+    void ResetDrawField() override;
+    void SetInteractable(bool interactable) override;
+    void SetBoosterEffect(bool active) override;
     void OpenNotification() override;
     void CloseNotification() override;
     // The end-of-level screen's way on: normal display, then the controller's next level.
@@ -72,7 +75,6 @@ public:
 
 private:
     void ResetLevelCallback();
-    void OnWrongDone();
     void OpenEndOfLevel();
     void SendBooster(const char* booster);
 

@@ -1,10 +1,14 @@
 #include "screens/PlayScreens.h"
 
 #include "engine/device/Log.h"
+#include "engine/time/MainThread.h"
 #include "framework/ScreenManager.h"
+#include "gameplay/ChallengeDomain.h"
 #include "gameplay/DrawDomain.h"
+#include "gameplay/GameController.h"
 #include "screens/BackgroundBox.h"
 #include "screens/BlockBox.h"
+#include "screens/ChallengeBox.h"
 #include "screens/GameplayBox.h"
 #include "screens/layouts/PlayLayouts.h"
 
@@ -14,6 +18,7 @@ using Vantix::ScreenManager;
 
 void PlayScreens::Register(std::shared_ptr<const Data::ItemShopData> shop) {
     Layout::RegisterGameplayBox();
+    Layout::RegisterChallengeBox();
     Layout::RegisterBlockBox();
     Layout::RegisterBackgroundBox(shop);
     Layout::RegisterBgTutorialBox(shop);
@@ -31,6 +36,10 @@ void PlayScreens::ResetBackground() {
 
 // The collection book arrives with its own screen; until then a special level's card is stored
 // by the level and shown nowhere.
+void PlayScreens::ResetChallengeBackground() {
+    if (BackgroundBox* box = ScreenManager::GetScreen<BackgroundBox>()) box->ResetChallengeBackground();
+}
+
 void PlayScreens::OpenSpecialBook() {}
 void PlayScreens::OpenCard(int) {}
 
@@ -54,35 +63,28 @@ void PlayScreens::CloseGameplay() {
     ScreenManager::CloseScreen<GameplayBox>();
 }
 
+// There is no home screen yet: play reopens, and once the controller has put the level in its
+// home view (after this call), the level comes back to the play view as the home screen's play
+// button would bring it, so the player is never left without a way on.
 void PlayScreens::OpenHome(Engine::Ref<Engine::Camera>) {
-    // The home screen comes with its own issue; reopen play so the player is never left without
-    // a screen.
     Engine::Debug::LogWarning("PlayScreens: no home screen yet; staying in play");
     ScreenManager::OpenScreen<GameplayBox>();
+    Engine::MainThread::Post([] {
+        if (Manager::GameController* controller = Manager::GameController::Instance()) {
+            controller->LevelZoomIn();
+            controller->ChangePhase(OEnum::GamePhase::Prepare);
+        }
+    });
 }
 
-void PlayScreens::SetupGameplay(int level) {
-    if (GameplayBox* box = ScreenManager::GetScreen<GameplayBox>()) box->Setup(level);
+void PlayScreens::OpenChallenge(Engine::Ref<Engine::Camera> camera) {
+    ChallengeBox* box = ScreenManager::OpenScreen<ChallengeBox>(camera);
+    if (box && box->drawField) box->drawField->SetCamera(camera);
 }
 
-void PlayScreens::ResetDrawField() {
-    if (GameplayBox* box = ScreenManager::GetScreen<GameplayBox>()) box->ResetDrawField();
-}
-
-void PlayScreens::SetInteractable(bool interactable) {
-    if (GameplayBox* box = ScreenManager::GetScreen<GameplayBox>()) box->SetInteractable(interactable);
-}
-
-void PlayScreens::SetBoosterEffect(bool active) {
-    if (GameplayBox* box = ScreenManager::GetScreen<GameplayBox>()) box->SetBoosterEffect(active);
-}
-
-void PlayScreens::LoseGame() {
-    if (GameplayBox* box = ScreenManager::GetScreen<GameplayBox>()) box->LoseGame();
-}
-
-void PlayScreens::WinGame() {
-    if (GameplayBox* box = ScreenManager::GetScreen<GameplayBox>()) box->WinGame();
+Core::IPlayHud* PlayScreens::Hud(OEnum::GameMode mode) {
+    if (mode == OEnum::GameMode::Challenge) return ScreenManager::GetScreen<ChallengeBox>();
+    return ScreenManager::GetScreen<GameplayBox>();
 }
 
 }  // namespace Ostrel::Box

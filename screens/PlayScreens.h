@@ -18,6 +18,7 @@ public:
 
     void OpenBackground(Engine::Ref<Engine::Camera> camera, bool normalMode) override;
     void ResetBackground() override;
+    void ResetChallengeBackground() override;
     void OpenSpecialBook() override;
     void OpenCard(int position) override;
     void OpenBlock(Engine::Ref<Engine::Camera> camera) override;
@@ -25,12 +26,8 @@ public:
     void OpenGameplay(Engine::Ref<Engine::Camera> camera) override;
     void CloseGameplay() override;
     void OpenHome(Engine::Ref<Engine::Camera> camera) override;
-    void SetupGameplay(int level) override;
-    void ResetDrawField() override;
-    void SetInteractable(bool interactable) override;
-    void SetBoosterEffect(bool active) override;
-    void LoseGame() override;
-    void WinGame() override;
+    void OpenChallenge(Engine::Ref<Engine::Camera> camera) override;
+    Core::IPlayHud* Hud(OEnum::GameMode mode) override;
 };
 
 }  // namespace Ostrel::Box

@@ -9,15 +9,11 @@
 #include "gameplay/TutorialController.h"
 #include "gameplay/TutorialDomain.h"
 #include "screens/LoadingBox.h"
+#include "screens/PlayHud.h"
 
 namespace Ostrel::Box {
 namespace {
 
-using Engine::Ease;
-namespace Motion = Engine::Motion;
-
-constexpr float kBubbleTime = 0.3f;
-constexpr float kBubbleHold = 2.0f;
 constexpr int kClassicScene = 3;
 constexpr float kLoadingTime = 1.0f;
 
@@ -30,8 +26,7 @@ void TutorialBox::OnAwake() {
 
 void TutorialBox::OnOpen() {
     FeatureBox::OnOpen();
-    if (Engine::Transform* bubble = notification.Get()) bubble->SetLocalScale(Engine::Vector3::Zero());
-    notifying = false;
+    PlayHud::HideBubble(*this);
     if (auto* sound = Vantix::SoundManager::Instance()) sound->PlayMusic("InGameMusic");
     if (Engine::Label* label = document.Get())
         label->SetText(drawField && drawField->newGameplay ? kRuleResume : kRuleNoLift);
@@ -54,24 +49,11 @@ void TutorialBox::ResetDrawField() {
 }
 
 void TutorialBox::OpenNotification() {
-    if (notifying) return;
-    Engine::Transform* bubble = notification.Get();
-    if (!bubble) return;
-    notifying = true;
-    if (notiTween.IsAlive()) notiTween.Kill();
-    Engine::Ref<TutorialBox> self = this;
-    notiTween = Motion::Scale(bubble, 1.0f, kBubbleTime).Ease(Ease::OutBack).EndDelay(kBubbleHold);
-    notiTween.OnComplete([self] {
-        if (TutorialBox* box = self.Get()) box->CloseNotification();
-    });
+    PlayHud::OpenBubble(*this);
 }
 
 void TutorialBox::CloseNotification() {
-    if (!notifying) return;
-    notifying = false;
-    if (notiTween.IsAlive()) notiTween.Kill();
-    if (Engine::Transform* bubble = notification.Get())
-        notiTween = Motion::Scale(bubble, 0.0f, kBubbleTime).Ease(Ease::InBack);
+    PlayHud::CloseBubble(*this);
 }
 
 void TutorialBox::StartChallengeButton() {

@@ -9,6 +9,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "gameplay/DataManager.h"
 #include "gameplay/GameController.h"
+#include "gameplay/IPlayHud.h"
 #include "gameplay/IPlayScreens.h"
 #include "gameplay/ItemShopData.h"
 #include "gameplay/Level.h"
@@ -32,12 +33,20 @@ struct FakeScreens final : Ostrel::Core::IPlayScreens {
     void OpenGameplay(Engine::Ref<Engine::Camera>) override {}
     void CloseGameplay() override {}
     void OpenHome(Engine::Ref<Engine::Camera>) override {}
-    void SetupGameplay(int) override {}
-    void ResetDrawField() override { calls.push_back("ResetDrawField"); }
-    void SetInteractable(bool) override {}
-    void SetBoosterEffect(bool) override {}
-    void LoseGame() override {}
-    void WinGame() override {}
+    void ResetChallengeBackground() override { calls.push_back("ResetChallengeBackground"); }
+    void OpenChallenge(Engine::Ref<Engine::Camera>) override {}
+    Ostrel::Core::IPlayHud* Hud(Ostrel::OEnum::GameMode) override { return &hud; }
+
+    struct FakeHud final : Ostrel::Core::IPlayHud {
+        explicit FakeHud(std::vector<std::string>* log) : calls(log) {}
+        std::vector<std::string>* calls;
+        void Setup(int) override {}
+        void ResetDrawField() override { calls->push_back("ResetDrawField"); }
+        void SetInteractable(bool) override {}
+        void SetBoosterEffect(bool) override {}
+        void LoseGame() override {}
+        void WinGame() override {}
+    } hud{&calls};
 };
 
 class GameControllerTest : public Testing::WorldFixture {

@@ -1,0 +1,29 @@
+#include "app/scenes/ChallengeScene.h"
+
+#include "app/scenes/ClassicScene.h"
+#include "app/scenes/SceneParts.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Color.h"
+#include "gameplay/ChallengeController.h"
+#include "gameplay/LevelSO.h"
+#include "services/ads/AdManager.h"
+
+namespace Ostrel::App {
+
+void ChallengeScene::Build() {
+    // The same screens, effects and end-of-level boxes as the classic scene.
+    ClassicScene::RegisterAssets();
+    Tavoro::AdManager::Instance()->AsyncInit();
+    Engine::World::ConstructionScope scope;
+    Engine::Camera* camera = SceneParts::BuildCamera();
+    SceneParts::BuildSoundManager();
+    SceneParts::BuildEraser();
+    auto* controller =
+        Engine::GameObject::Create("ChallengeController")->AddComponent<Manager::ChallengeController>();
+    SceneParts::DressPlayController(*controller, camera, Data::LevelSO::kChallengePath);
+    controller->wrongColor = Engine::Color(0.90f, 0.22f, 0.27f, 1);
+    controller->hintColor = Engine::Color(1.0f, 0.78f, 0.35f, 1);
+}
+
+}  // namespace Ostrel::App

@@ -1,0 +1,231 @@
+#include "gameplay/ChallengeController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/device/Log.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
+#include "engine/time/Wait.h"
+#include "framework/SceneInstance.h"
+#include "framework/SoundManager.h"
+#include "gameplay/DataManager.h"
+#include "gameplay/Eraser.h"
+#include "gameplay/IPlayHud.h"
+#include "gameplay/IPlayScreens.h"
+#include "gameplay/ItemShopData.h"
+#include "gameplay/Level.h"
+#include "gameplay/PenInShopStruct.h"
+#include "gameplay/Point.h"
+#include "gameplay/SpecialEndgame.h"
+#include "gameplay/TrackingController.h"
+
+namespace Ostrel::Manager {
+namespace {
+
+using Core::IPlayScreens;
+using Core::Level;
+using OEnum::GamePhase;
+using OEnum::GameResult;
+
+constexpr float kHintSpeed = 3.0f;
+constexpr float kHintDelayPerSegment = 0.8f;
+
+void PlaySfx(const char* name) {
+    if (auto* sound = Vantix::SoundManager::Instance()) sound->PlaySFX(name);
+}
+
+void ForEachPoint(Level* level, void (Core::Point::*action)()) {
+    if (!level) return;
+    for (const auto& ref : level->listPoints)
+        if (Core::Point* point = ref.Get()) (point->*action)();
+}
+
+}  // namespace
+
+ChallengeController* ChallengeController::Instance() {
+    return SceneInstance<ChallengeController>::Get();
+}
+
+void ChallengeController::Awake() {
+    if (!SceneInstance<ChallengeController>::Claim(this)) return;
+    IDrawController::SetChallenge(this);
+    ILevelHost::SetChallenge(this);
+    IWipeTarget::SetChallenge(this);
+    penIndex = shopData ? DataManager::Get_PenIndex(*shopData) : DataManager::Get_PenIndex();
+    bgIndex = shopData ? DataManager::Get_BGIndex(*shopData) : DataManager::Get_BGIndex();
+    curLevelFirstTime = -1;
+}
+
+void ChallengeController::Start() {
+    if (Instance() != this) return;
+    StartCoroutine(StartScene());
+}
+
+Engine::Routine ChallengeController::StartScene() {
+    co_await Engine::WaitForSeconds{0.2f};
+    if (IPlayScreens* screens = IPlayScreens::Get()) {
+        screens->OpenBackground(sceneCamera, false);
+        screens->OpenBlock(sceneCamera);
+        screens->CloseBlock();
+    }
+    RegisterMessages();
+    if (IPlayScreens* screens = IPlayScreens::Get()) screens->OpenChallenge(sceneCamera);
+    GenerateCurrentLevel();
+    if (Core::IPlayHud* hud = Hud()) hud->Setup(curLevel);
+    StartNoti();
+    if (Engine::GameObject* cover = fakeLoading.Get()) cover->SetActive(false);
+}
+
+int ChallengeController::StoredLevel() const {
+    return DataManager::Get_ChallengeLevel();
+}
+
+void ChallengeController::StoreLevel(int level) {
+    DataManager::Set_ChallengeLevel(level);
+}
+
+int ChallengeController::LoseCount() const {
+    return DataManager::Get_CountLoseChallenge();
+}
+
+void ChallengeController::AddLose() {
+    DataManager::Plus_CountLoseChallenge();
+}
+
+void ChallengeController::ApplyPen(bool withSparkle) {
+    Level* level = currentLevel.Get();
+    const OStruct::PenInShopStruct* pen = CurrentPen();
+    if (!level || !pen) return;
+    level->SetPencil(pen->sprite);
+    level->SetLineMaterial(pen->dotColor, pen->material, true);
+    if (withSparkle) SetColorDrawSparkle(pen->dotColor);
+    level->SetLineScale(pen->lineScale);
+}
+
+void ChallengeController::PhasePlayingHandle() {
+    timeStart = Engine::Time::CurrentTime();
+    if (curLevel != curLevelFirstTime) {
+        curLevelFirstTime = curLevel;
+        SendLevelEvent(TrackingController::PLAY_LEVEL, false);
+    }
+    StopNoti();
+    Level* level = currentLevel.Get();
+    if (level && shopData) {
+        penIndex = DataManager::Get_PenIndex(*shopData);
+        level->StopHintChallenge();
+        ApplyPen(false);
+    }
+}
+
+void ChallengeController::PhaseEndgameHandle() {
+    StopNoti();
+    Core::IPlayHud* hud = Hud();
+    if (gameResult == GameResult::Lose) {
+        SendLevelEvent(TrackingController::FAIL_LEVEL, false);
+        if (IPlayScreens* screens = IPlayScreens::Get()) screens->OpenBlock({});
+        if (hud) hud->LoseGame();
+        if (Level* level = currentLevel.Get()) {
+            level->SetLineMaterial(wrongColor, wrongMaterial, false);
+            level->SetLineScale(1);
+        }
+        PunchCamera();
+        PlaySfx("Lose");
+        if (auto* sound = Vantix::SoundManager::Instance()) sound->Vibrate(100);
+    } else if (gameResult == GameResult::Win) {
+        SendLevelEvent(TrackingController::WIN_LEVEL, true);
+        if (hud) hud->WinGame();
+        PlaySfx("Fantastic");
+    }
+}
+
+void ChallengeController::PhaseWaitingHandle() {
+    StopNoti();
+    PlaySfx("ChallengeWin");
+    if (Core::SpecialEndgame* effect = specialEndgame.Get()) effect->Play();
+    if (IPlayScreens* screens = IPlayScreens::Get()) screens->OpenBlock({});
+    Level* level = currentLevel.Get();
+    ForEachPoint(level, &Core::Point::PlayEffect);
+    if (level) level->LevelHandleWhenWinChallenge();
+}
+
+void ChallengeController::PhaseSkipHandle() {
+    if (IPlayScreens* screens = IPlayScreens::Get()) screens->OpenBlock({});
+    if (Level* level = currentLevel.Get()) level->StopHintChallenge();
+    StopDrawSparkle(false);
+    if (Eraser* eraser = Eraser::Instance())
+        eraser->PlayEffectForChallenge();
+    else
+        Engine::Debug::LogWarning("ChallengeController: the scene has no eraser; the skip cannot go on");
+}
+
+void ChallengeController::IsWin(float delay) {
+    if (IPlayScreens* screens = IPlayScreens::Get()) screens->CloseBlock();
+    Level* level = currentLevel.Get();
+    if (!level) {
+        // Left in Delay the draw field would take no touch again.
+        Engine::Debug::LogWarning(
+            "ChallengeController: a stroke ended with no level loaded; back to Prepare");
+        PhasePrepareHandle();
+        return;
+    }
+    if (level->IsWin()) {
+        gameResult = GameResult::Win;
+        StopDrawSparkle(true);
+        DataManager::Reset_CountLoseChallenge();
+        ChangePhase(GamePhase::Waiting);
+        Invoke("IsWinWithDelay", delay, [this] { IsWinWithDelay(); });
+    } else {
+        gameResult = GameResult::Lose;
+        StopDrawSparkle(false);
+        DataManager::Plus_CountLoseChallenge();
+        ForEachPoint(level, &Core::Point::ClearEffect);
+        ChangePhase(GamePhase::Endgame);
+    }
+}
+
+void ChallengeController::PlayHint() {
+    if (gamePhase == GamePhase::Endgame) return;
+    ChangePhase(GamePhase::Prepare);
+    StopDrawSparkle(false);
+    if (Level* level = currentLevel.Get()) {
+        level->SetLineMaterial(hintColor, hintMaterial, false);
+        level->SetLineScale(1);
+        level->PlayHintChallenge(kHintSpeed, kHintDelayPerSegment);
+    }
+}
+
+void ChallengeController::ResetLevelWhenLose() {
+    Level* level = currentLevel.Get();
+    if (!level) return;
+    level->ResetLevel();
+    if (const OStruct::PenInShopStruct* pen = CurrentPen()) {
+        level->SetLineMaterial(pen->dotColor, pen->material, true);
+        level->SetLineScale(pen->lineScale);
+    }
+}
+
+void ChallengeController::DisableLevel() {
+    if (Level* level = currentLevel.Get()) level->DisableChallengeLevel();
+}
+
+void ChallengeController::UpdatePenInGame() {
+    if (!shopData) return;
+    penIndex = DataManager::Get_PenIndex(*shopData);
+    const OStruct::PenInShopStruct* pen = CurrentPen();
+    if (!pen) return;
+    SetColorDrawSparkle(pen->dotColor);
+    Level* level = currentLevel.Get();
+    if (!level) return;
+    if (!level->PlayingHint()) level->OnlySetDotColor(pen->dotColor);
+    if (gamePhase != GamePhase::Playing) return;
+    level->StopHintChallenge();
+    level->SetPencil(pen->sprite);
+    level->OnlySetLineMaterial(pen->material, true);
+    level->SetLineScale(pen->lineScale);
+}
+
+void ChallengeController::UpdateBackgroundIngame() {
+    if (IPlayScreens* screens = IPlayScreens::Get()) screens->ResetChallengeBackground();
+    ResetLevelColor();
+}
+
+}  // namespace Ostrel::Manager

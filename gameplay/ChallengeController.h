@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/Color.h"
+#include "gameplay/PlayController.h"
+
+namespace Ostrel::Manager {
+
+// Runs the challenge mode in the challenge scene: the classic rules on the challenge level list,
+// where every point carries a dot that takes the pen's colour while drawing, the hint colour
+// during a hint and the wrong colour after a loss. No home view, collection cards or zoom.
+class ChallengeController : public PlayController {
+public:
+    static ChallengeController* Instance();
+
+    // Scene values: the dots' colours after a loss and during a hint.
+    Engine::Color wrongColor = Engine::Color(0.9f, 0.22f, 0.27f, 1);
+    Engine::Color hintColor = Engine::Color(1.0f, 0.78f, 0.35f, 1);
+
+    void Awake() override;
+    void Start() override;
+
+    void IsWin(float delay) override;
+
+    void PhasePlayingHandle() override;
+    void PhaseEndgameHandle() override;
+    void PhaseWaitingHandle() override;
+    void PhaseHomeHandle() override {}
+    void PhaseSkipHandle() override;
+
+    void PlayHint();
+    void ResetLevelWhenLose();
+    void DisableLevel();
+
+    void UpdatePenInGame() override;
+    void UpdateBackgroundIngame() override;
+
+protected:
+    OEnum::GameMode Mode() const override { return OEnum::GameMode::Challenge; }
+    int StoredLevel() const override;
+    void StoreLevel(int level) override;
+    int LoseCount() const override;
+    void AddLose() override;
+    void ApplyPen(bool withSparkle) override;
+
+private:
+    Engine::Routine StartScene();
+};
+
+}  // namespace Ostrel::Manager

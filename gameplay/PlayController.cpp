@@ -1,0 +1,342 @@
+#include "gameplay/PlayController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/device/Log.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/time/Time.h"
+#include "framework/ThePostman.h"
+#include "gameplay/DataManager.h"
+#include "gameplay/DrawSparkle.h"
+#include "gameplay/IPlayHud.h"
+#include "gameplay/IPlayScreens.h"
+#include "gameplay/ItemShopData.h"
+#include "gameplay/Level.h"
+#include "gameplay/LevelSO.h"
+#include "gameplay/Point.h"
+#include "gameplay/SpecialEndgame.h"
+#include "services/analytics/MParameter.h"
+#include "services/analytics/TrackingManager.h"
+
+namespace Ostrel::Manager {
+namespace {
+
+using Core::IPlayScreens;
+using Core::Level;
+using Engine::Vector3;
+using OEnum::GamePhase;
+using OEnum::GameResult;
+
+constexpr const char* kUpdatePen = "Update Pen Ingame";
+constexpr const char* kUpdateBackground = "Update Background Ingame";
+
+void SetShown(Engine::Transform* t, bool shown) {
+    if (t) t->gameObject()->SetActive(shown);
+}
+
+}  // namespace
+
+void PlayController::OnDestroy() {
+    CancelInvoke();
+    cameraTween.Kill();
+}
+
+const char* PlayController::ControllerName() const {
+    return Mode() == OEnum::GameMode::Challenge ? "ChallengeController" : "GameController";
+}
+
+Core::IPlayHud* PlayController::Hud() const {
+    IPlayScreens* screens = IPlayScreens::Get();
+    return screens ? screens->Hud(Mode()) : nullptr;
+}
+
+const OStruct::PenInShopStruct* PlayController::CurrentPen() const {
+    if (!shopData) return nullptr;
+    const auto& pens = shopData->pensInShop;
+    if (penIndex < 0 || penIndex >= static_cast<int>(pens.size())) return nullptr;
+    return &pens[static_cast<size_t>(penIndex)];
+}
+
+// A mode's registration replaces the other mode's: only one play scene is loaded at a time.
+void PlayController::RegisterMessages() {
+    Vantix::GlobalHandle::ThePostman::Register(
+        kUpdatePen, [this] { UpdatePenInGame(); }, this);
+    Vantix::GlobalHandle::ThePostman::Register(
+        kUpdateBackground, [this] { UpdateBackgroundIngame(); }, this);
+}
+
+Level* PlayController::GetCurrentLevel() const {
+    return currentLevel.Get();
+}
+
+void PlayController::ChangePhase(GamePhase newPhase) {
+    gamePhase = newPhase;
+    switch (newPhase) {
+        case GamePhase::Prepare:
+            PhasePrepareHandle();
+            break;
+        case GamePhase::Playing:
+            PhasePlayingHandle();
+            break;
+        case GamePhase::Endgame:
+            PhaseEndgameHandle();
+            break;
+        case GamePhase::Waiting:
+            PhaseWaitingHandle();
+            break;
+        case GamePhase::Home:
+            PhaseHomeHandle();
+            break;
+        case GamePhase::Delay:
+            PhaseDelayHandle();
+            break;
+        case GamePhase::Skip:
+            PhaseSkipHandle();
+            break;
+    }
+}
+
+void PlayController::PhasePrepareHandle() {
+    gamePhase = GamePhase::Prepare;
+    gameResult = GameResult::Unknown;
+    if (Core::IPlayHud* hud = Hud()) hud->ResetDrawField();
+    StartNoti();
+}
+
+void PlayController::PhaseDelayHandle() {
+    if (IPlayScreens* screens = IPlayScreens::Get()) screens->OpenBlock({});
+}
+
+void PlayController::PunchCamera() {
+    cameraTween.Kill();
+    if (Engine::Transform* cam = cameraTransform.Get()) {
+        Engine::Oscillation swing;
+        swing.frequency = 10;
+        cameraTween = Engine::Motion::PunchPosition(cam, {0.5f, 0, 0}, 0.3f, swing);
+    }
+}
+
+void PlayController::FinishOneEdge() {
+    if (Level* level = currentLevel.Get()) level->FinishOneLine();
+}
+
+void PlayController::StartDrawLevel(Vector3 position) {
+    if (Level* level = currentLevel.Get()) level->StartDrawLevel(position);
+    if (Core::DrawSparkle* sparkle = drawSparkle.Get()) {
+        sparkle->transform()->SetPosition(position);
+        sparkle->Play();
+    }
+}
+
+void PlayController::UpdateLevelPencil(Vector3 position) {
+    if (Level* level = currentLevel.Get()) level->UpdatePencil(position);
+    if (Core::DrawSparkle* sparkle = drawSparkle.Get()) sparkle->transform()->SetPosition(position);
+}
+
+void PlayController::IsWinWithDelay() {
+    if (IPlayScreens* screens = IPlayScreens::Get()) screens->CloseBlock();
+    ChangePhase(GamePhase::Endgame);
+}
+
+void PlayController::LoseImmediately() {
+    StopDrawSparkle(false);
+    if (!currentLevel) return;
+    gameResult = GameResult::Lose;
+    AddLose();
+    ChangePhase(GamePhase::Endgame);
+}
+
+void PlayController::PlayPenNoti() {
+    if (Level* level = currentLevel.Get()) level->PlayPenNoti();
+}
+
+void PlayController::StopPenNoti() {
+    if (Level* level = currentLevel.Get()) level->StopPenNoti();
+}
+
+void PlayController::StartHintEffect(Vector3 position) {
+    if (Engine::ParticleSystem* p = hintParticle.Get()) p->Clear(true);
+    if (Engine::Transform* t = hintTransform.Get()) {
+        t->SetPosition(position);
+        SetShown(t, true);
+    }
+    if (Engine::ParticleSystem* p = hintParticle.Get()) p->Play(true);
+}
+
+void PlayController::UpdateHintEffect(Vector3 position) {
+    if (Engine::Transform* t = hintTransform.Get()) t->SetPosition(position);
+}
+
+void PlayController::RestartHintEffect(Vector3 position) {
+    if (Engine::ParticleSystem* p = hintParticle.Get()) p->Clear(true);
+    if (Engine::Transform* t = hintTransform.Get()) t->SetPosition(position);
+    if (Engine::ParticleSystem* p = hintParticle.Get()) p->Play(true);
+}
+
+void PlayController::StopHintEffect() {
+    SetShown(hintTransform.Get(), false);
+}
+
+void PlayController::StartNoti() {
+    if (LoseCount() >= levelLoseLimited)
+        if (Core::IPlayHud* hud = Hud()) hud->SetBoosterEffect(true);
+    Invoke("DoNoti", timeLimited, [this] { DoNoti(); });
+}
+
+void PlayController::DoNoti() {
+    Level* level = currentLevel.Get();
+    if (level && curLevel < levelLimited) {
+        Engine::Transform* hand = handNoti.Get();
+        Core::Point* start = level->hintStartPoint.Get();
+        if (hand && start) {
+            hand->SetPosition(start->GetPosition());
+            SetShown(hand, true);
+        }
+    }
+    if (LoseCount() < levelLoseLimited)
+        if (Core::IPlayHud* hud = Hud()) hud->SetBoosterEffect(true);
+}
+
+void PlayController::StopNoti() {
+    CancelInvoke("DoNoti");
+    SetShown(handNoti.Get(), false);
+    if (Core::IPlayHud* hud = Hud()) hud->SetBoosterEffect(false);
+}
+
+void PlayController::LoseHandle() {
+    PhasePrepareHandle();
+    if (IPlayScreens* screens = IPlayScreens::Get()) screens->CloseBlock();
+}
+
+void PlayController::WinConfetti() {
+    if (Engine::ParticleSystem* p = confetti.Get()) p->Play(true);
+}
+
+void PlayController::NextLevel() {
+    ++curLevel;
+    StoreLevel(curLevel);
+}
+
+void PlayController::WinHandle() {
+    GenerateNextLevel();
+    ChangePhase(GamePhase::Prepare);
+}
+
+void PlayController::BuildLevelCore() {
+    if (Level* old = currentLevel.Get()) Engine::Object::Destroy(old->gameObject());
+    currentLevel = nullptr;
+    const Engine::Template* level = levelData ? levelData->GetLevel(curLevel) : nullptr;
+    if (!level) return;
+    // Into this scene whatever runs the build (the wipe's eraser lives across loads).
+    Engine::World::SceneContext context(gameObject()->scene());
+    Engine::GameObject* go = Engine::Instantiate(level);
+    currentLevel = go ? go->GetComponent<Level>() : nullptr;
+    if (!currentLevel) {
+        Engine::Debug::LogError(Engine::Format("{0}: level {1} built no level", ControllerName(), curLevel));
+        return;
+    }
+    if (!shopData) return;
+    ApplyPen(true);
+    bgIndex = DataManager::Get_BGIndex(*shopData);
+    ApplyBackgroundColor();
+}
+
+void PlayController::ApplyBackgroundColor() {
+    Level* level = currentLevel.Get();
+    if (!level || !shopData) return;
+    const auto& bgs = shopData->bgsInShop;
+    if (bgIndex < 0 || bgIndex >= static_cast<int>(bgs.size())) return;
+    level->SetLevelColor(bgs[static_cast<size_t>(bgIndex)].color);
+}
+
+void PlayController::GenerateCurrentLevel() {
+    curLevel = StoredLevel();
+    BuildLevelCore();
+}
+
+void PlayController::GenerateNextLevel() {
+    DataManager::CheckToShowInter();
+    StopHintEffect();
+    if (shopData) penIndex = DataManager::Get_PenIndex(*shopData);
+    BuildLevelCore();
+    if (Core::IPlayHud* hud = Hud()) hud->Setup(curLevel);
+}
+
+void PlayController::GenerateLevel(int level) {
+    StopNoti();
+    curLevel = level;
+    StoreLevel(curLevel);
+    StopHintEffect();
+    if (shopData) penIndex = DataManager::Get_PenIndex(*shopData);
+    BuildLevelCore();
+    if (Core::IPlayHud* hud = Hud()) hud->Setup(curLevel);
+    StartNoti();
+}
+
+void PlayController::FadeLevel() {
+    if (Level* level = currentLevel.Get()) level->FadeLevel();
+}
+
+void PlayController::InstatiateBackgroundEffect(int index) {
+    if (!shopData) return;
+    const auto& bgs = shopData->bgsInShop;
+    if (index < 0 || index >= static_cast<int>(bgs.size())) {
+        Engine::Debug::LogWarning(Engine::Format("{0}: background {1} is not in the catalogue; effects kept",
+                                                 ControllerName(), index));
+        return;
+    }
+    const auto& item = bgs[static_cast<size_t>(index)];
+    if (effectsApplied_ && item.bgEffect == appliedEffect_ && item.specialEndgame == appliedEndgame_) return;
+    effectsApplied_ = true;
+    appliedEffect_ = item.bgEffect;
+    appliedEndgame_ = item.specialEndgame;
+
+    Engine::World::SceneContext context(gameObject()->scene());
+    Engine::Transform* parent = bgEffectContent.Get();
+    if (Engine::GameObject* old = bgEffect.Get()) Engine::Object::Destroy(old);
+    bgEffect = nullptr;
+    if (!item.bgEffect.empty())
+        if (const Engine::Template* t = Engine::Resources::LoadTemplate(item.bgEffect))
+            bgEffect = Engine::Instantiate(t, parent);
+    if (Core::SpecialEndgame* old = specialEndgame.Get()) Engine::Object::Destroy(old->gameObject());
+    specialEndgame = nullptr;
+    if (!item.specialEndgame.empty())
+        if (const Engine::Template* t = Engine::Resources::LoadTemplate(item.specialEndgame))
+            if (Engine::GameObject* go = Engine::Instantiate(t, parent))
+                specialEndgame = go->GetComponentInChildren<Core::SpecialEndgame>(true);
+}
+
+void PlayController::SetColorDrawSparkle(Engine::Color color) {
+    if (Core::DrawSparkle* sparkle = drawSparkle.Get()) sparkle->SetColorParticles(color);
+}
+
+void PlayController::StopDrawSparkle(bool immediately) {
+    Core::DrawSparkle* sparkle = drawSparkle.Get();
+    if (!sparkle) return;
+    if (immediately)
+        sparkle->StopImmediately();
+    else
+        sparkle->Stop();
+}
+
+std::vector<Engine::Ref<Core::Point>> PlayController::GetAllPointsInCurLevel() const {
+    if (Level* level = currentLevel.Get()) return level->listPoints;
+    return {};
+}
+
+void PlayController::ResetLevelColor() {
+    if (!currentLevel || !shopData) return;
+    bgIndex = DataManager::Get_BGIndex(*shopData);
+    ApplyBackgroundColor();
+}
+
+void PlayController::SendLevelEvent(const char* name, bool withTime) {
+    std::vector<Tavoro::MParameter> parameters{
+        {"mode", Mode() == OEnum::GameMode::Challenge ? "challenge" : "classic"}, {"level", curLevel + 1}};
+    if (withTime) parameters.emplace_back("time_play", Engine::Time::CurrentTime() - timeStart);
+    Tavoro::TrackingManager::AnalyticsEventWithParameter(name, parameters);
+}
+
+}  // namespace Ostrel::Manager

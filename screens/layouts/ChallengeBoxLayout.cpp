@@ -1,0 +1,28 @@
+#include "engine/ui/Canvas.h"
+#include "framework/SimpleButtonWithIcon.h"
+#include "gameplay/ChallengeDomain.h"
+#include "screens/ChallengeBox.h"
+#include "screens/layouts/LayoutKit.h"
+#include "screens/layouts/PlayHudLayout.h"
+#include "screens/layouts/PlayLayouts.h"
+
+namespace Ostrel::Box::Layout {
+namespace {
+
+// The shop, settings and guide buttons get their handlers with their screens.
+Engine::GameObject* Build(Engine::Transform* parent) {
+    Engine::Canvas* canvas = BoxRoot("ChallengeBox", parent);
+    auto* box = canvas->gameObject()->AddComponent<ChallengeBox>();
+    PlayHudLayout::Buttons buttons = PlayHudLayout::Build<ChallengeBox, Core::ChallengeDomain>(
+        *box, canvas, "Challenge\nlevel 1", 68, 200);
+    buttons.home->onClick.AddPersistentListener([box] { box->HomeButton(); }, box);
+    return canvas->gameObject();
+}
+
+}  // namespace
+
+void RegisterChallengeBox() {
+    Vantix::Features::RegisterBoxTemplate<ChallengeBox>(&Build);
+}
+
+}  // namespace Ostrel::Box::Layout
