@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ScreenManager.h"
 #include "framework/SimpleButton.h"
+#include "screens/EndChallengeBox.h"
 #include "screens/EndgameBox.h"
 #include "screens/LevelChestBox.h"
 #include "screens/LevelSkinBox.h"
@@ -55,6 +56,8 @@ bool EndScreenAnswers::PressReady(float delta) {
         answers.push_back(skin->transform()->Find("Content/UseButton"));
     if (auto* chest = Shown<Box::LevelChestBox>()) answers.push_back(chest->nothanksButton.Get());
     if (auto* end = Shown<Box::EndgameBox>())
+        if (auto* next = end->nextButton.Get()) answers.push_back(next->transform());
+    if (auto* end = Shown<Box::EndChallengeBox>())
         if (auto* next = end->nextButton.Get()) answers.push_back(next->transform());
     for (Engine::Transform* button : answers) {
         Vector2 at;

@@ -2,8 +2,8 @@
 
 namespace Ostrel::App {
 
-// Answers the screens that close a won classic level as a player would, through the input queue:
-// Use on the new-skin screen, No thanks on the chest screen, Next on the end-of-level screen,
+// Answers the screens that close a won level as a player would, through the input queue: Use on
+// the new-skin screen, No thanks on the chest screen, Next on either end-of-level screen,
 // each once it is the topmost thing under its centre. Shared by autoplay and the scenario tests.
 class EndScreenAnswers {
 public:

@@ -10,6 +10,7 @@
 #include "screens/BlockBox.h"
 #include "screens/ChallengeBox.h"
 #include "screens/GameplayBox.h"
+#include "screens/layouts/LoadingBoxLayout.h"
 #include "screens/layouts/PlayLayouts.h"
 
 namespace Ostrel::Box {
@@ -19,6 +20,8 @@ using Vantix::ScreenManager;
 void PlayScreens::Register(std::shared_ptr<const Data::ItemShopData> shop) {
     Layout::RegisterGameplayBox();
     Layout::RegisterChallengeBox();
+    // The challenge screen leaves for the classic scene through the loading screen.
+    Layout::RegisterLoadingBox();
     Layout::RegisterBlockBox();
     Layout::RegisterBackgroundBox(shop);
     Layout::RegisterBgTutorialBox(shop);

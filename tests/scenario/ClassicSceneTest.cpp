@@ -38,7 +38,7 @@
 #include "services/ads/AdManager.h"
 #include "services/analytics/ITrackingObject.h"
 #include "services/analytics/TrackingManager.h"
-#include "tests/support/WorldFixture.h"
+#include "tests/support/PlaySceneFixture.h"
 
 namespace {
 
@@ -51,68 +51,13 @@ using Ostrel::OEnum::GamePhase;
 using Ostrel::OEnum::GameResult;
 using Tavoro::MParameter;
 
-struct EventLog final : Tavoro::ITrackingObject {
-    std::vector<std::pair<std::string, std::vector<MParameter>>> events;
-
-    void AnalyticsEventWithParameter(const std::string& name, const std::vector<MParameter>& p) override {
-        events.emplace_back(name, p);
-    }
-    int Count(const std::string& name) const {
-        return static_cast<int>(
-            std::count_if(events.begin(), events.end(), [&](auto& e) { return e.first == name; }));
-    }
-    const std::vector<MParameter>& Last(const std::string& name) const {
-        static const std::vector<MParameter> none;
-        for (auto it = events.rbegin(); it != events.rend(); ++it)
-            if (it->first == name) return it->second;
-        return none;
-    }
-    void AnalyticsLevelUp(int) override {}
-    void AnalyticsCompleteTutorial() override {}
-    void AnalyticsAds(Tavoro::AdUnitType, Tavoro::AdEventType, const std::string&, const std::string&,
-                      const std::string&) override {}
-    void AnalyticsEvent(const std::string&, const std::string&) override {}
-    void AnalyticsInitIronSourceSDK(const std::string&) override {}
-    void AnalyticsEarnVirtual(int, int) override {}
-    void AnalyticsSpendVirtual(int, int) override {}
-    void AnalyticsEarnVirtual(const std::string&, int) override {}
-    void AnalyticsSpendVirtual(const std::string&, int) override {}
-    void AnalyticsReceiveFreeGift(bool) override {}
-    void SetUserID(const std::string&) override {}
-    void AnalyticsAdRevenue(Tavoro::EMediationType, const std::string&, const std::string&,
-                            const std::string&, const std::string&, double, const std::string&) override {}
-};
-
 // The classic scene as the game loads it, played through the input queue.
-class ClassicSceneTest : public Testing::WorldFixture {
+class ClassicSceneTest : public Testing::PlaySceneFixture {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        Engine::PlayerPrefs::DeleteAll();
-        Engine::Audio::Recorder()->Clear();
-        Tavoro::TrackingManager::Init(false, false, true);
-        Tavoro::TrackingManager::SetFirebaseObject(&log);
-    }
-    void TearDown() override {
-        Sdk::Registry::Shutdown();
-        WorldFixture::TearDown();
-    }
     void Load() {
-        Ostrel::App::SceneTable::Register();
-        Engine::SceneManager::LoadScene(3);
-        Seconds(0.3f);
-        c = GameController::Instance();
-        ASSERT_NE(c, nullptr);
-        ASSERT_NE(c->currentLevel.Get(), nullptr);
-    }
-
-    Ostrel::Core::Level* level() const { return c->currentLevel.Get(); }
-    std::vector<Vector2> Path() const {
-        return Ostrel::App::SolutionStroke::ScreenPath(*level(), *c->sceneCamera);
-    }
-    static bool Blocked() {
-        auto* block = Vantix::ScreenManager::GetScreen<Ostrel::Box::BlockBox>();
-        return block && block->gameObject()->activeInHierarchy();
+        classic = LoadScene<GameController>(3);
+        ASSERT_NE(classic, nullptr);
+        ASSERT_NE(classic->currentLevel.Get(), nullptr);
     }
     static Ostrel::Box::EndgameBox* EndScreen() {
         auto* end = Vantix::ScreenManager::GetScreen<Ostrel::Box::EndgameBox>();
@@ -121,44 +66,8 @@ protected:
     static Ostrel::Box::GameplayBox* Hud() {
         return Vantix::ScreenManager::GetScreen<Ostrel::Box::GameplayBox>();
     }
-    static float Now() { return Engine::Time::CurrentTime(); }
-    static std::vector<float> SfxTimes(const char* clip) {
-        std::vector<float> times;
-        for (const auto& e : Engine::Audio::Recorder()->Find(NullAudioMixer::Kind::PlayOneShot, clip))
-            times.push_back(e.time);
-        return times;
-    }
 
-    // Draws the first `count` positions of the stroke (all by default), three to a frame, and
-    // returns the time the field ended the stroke (the start of Delay), or -1.
-    float Draw(std::vector<Vector2> path, size_t count = SIZE_MAX) {
-        count = std::min(count, path.size());
-        Engine::Input::QueuePointer(0, path[0], PointerPhase::Down);
-        Frames(1);
-        float ended = -1;
-        for (size_t i = 1; i < count && ended < 0; ++i) {
-            Engine::Input::QueuePointer(0, path[i], PointerPhase::Move);
-            if (i % 3 == 0 || i + 1 == count) {
-                Frames(1);
-                if (c->gamePhase == GamePhase::Delay) ended = Now();
-            }
-        }
-        return ended;
-    }
-    void Lift(Vector2 at) {
-        Engine::Input::QueuePointer(0, at, PointerPhase::Up);
-        Frames(1);
-    }
-    template <typename F>
-    float RunUntil(F done, float limit) {
-        const float until = Now() + limit;
-        while (!done() && Now() < until) Frames(1);
-        return done() ? Now() : -1;
-    }
-
-    EventLog log;
-    GameController* c = nullptr;
-    static constexpr float kFrame = 1.0f / 90.0f;
+    GameController* classic = nullptr;
 };
 
 TEST_F(ClassicSceneTest, ClassicScene_WinDecidesAfterATickAndEndsFourTenthsLater) {
@@ -357,7 +266,7 @@ TEST_F(ClassicSceneTest, ClassicScene_IdleHelpShowsTheHandAndTheGlow) {
 
 TEST_F(ClassicSceneTest, ClassicScene_EveryShippedLevelIsWonByItsSolutionThroughTheDrawField) {
     Load();
-    const int count = c->AllLevel();
+    const int count = classic->AllLevel();
     ASSERT_GT(count, 0);
     std::vector<std::string> lost;
     for (int i = 0; i < count; ++i) {

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/SceneTable.h"
+#include "app/SolutionStroke.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioMixer.h"
+#include "engine/backend/Input.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "framework/ScreenManager.h"
+#include "gameplay/Level.h"
+#include "gameplay/PlayController.h"
+#include "screens/BlockBox.h"
+#include "sdk/Registry.h"
+#include "services/analytics/ITrackingObject.h"
+#include "services/analytics/TrackingManager.h"
+#include "tests/support/WorldFixture.h"
+
+namespace Testing {
+
+// The analytics events the game sent, in order.
+struct EventLog final : Tavoro::ITrackingObject {
+    std::vector<std::pair<std::string, std::vector<Tavoro::MParameter>>> events;
+
+    void AnalyticsEventWithParameter(const std::string& name,
+                                     const std::vector<Tavoro::MParameter>& p) override {
+        events.emplace_back(name, p);
+    }
+    int Count(const std::string& name) const {
+        return static_cast<int>(
+            std::count_if(events.begin(), events.end(), [&](auto& e) { return e.first == name; }));
+    }
+    const std::vector<Tavoro::MParameter>& Last(const std::string& name) const {
+        static const std::vector<Tavoro::MParameter> none;
+        for (auto it = events.rbegin(); it != events.rend(); ++it)
+            if (it->first == name) return it->second;
+        return none;
+    }
+    void AnalyticsLevelUp(int) override {}
+    void AnalyticsCompleteTutorial() override {}
+    void AnalyticsAds(Tavoro::AdUnitType, Tavoro::AdEventType, const std::string&, const std::string&,
+                      const std::string&) override {}
+    void AnalyticsEvent(const std::string&, const std::string&) override {}
+    void AnalyticsInitIronSourceSDK(const std::string&) override {}
+    void AnalyticsEarnVirtual(int, int) override {}
+    void AnalyticsSpendVirtual(int, int) override {}
+    void AnalyticsEarnVirtual(const std::string&, int) override {}
+    void AnalyticsSpendVirtual(const std::string&, int) override {}
+    void AnalyticsReceiveFreeGift(bool) override {}
+    void SetUserID(const std::string&) override {}
+    void AnalyticsAdRevenue(Tavoro::EMediationType, const std::string&, const std::string&,
+                            const std::string&, const std::string&, double, const std::string&) override {}
+};
+
+// A play scene as the game loads it, played through the input queue with the mouse pointer.
+class PlaySceneFixture : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Engine::PlayerPrefs::DeleteAll();
+        Engine::Audio::Recorder()->Clear();
+        Tavoro::TrackingManager::Init(false, false, true);
+        Tavoro::TrackingManager::SetFirebaseObject(&log);
+    }
+    void TearDown() override {
+        Sdk::Registry::Shutdown();
+        WorldFixture::TearDown();
+    }
+
+    // Loads the scene and runs its start; `find` returns the scene's controller.
+    template <typename Controller>
+    Controller* LoadScene(int buildIndex) {
+        Ostrel::App::SceneTable::Register();
+        Engine::SceneManager::LoadScene(buildIndex);
+        Seconds(0.3f);
+        Controller* controller = Controller::Instance();
+        c = controller;
+        return controller;
+    }
+
+    Ostrel::Core::Level* level() const { return c->currentLevel.Get(); }
+    std::vector<Engine::Vector2> Path() const {
+        return Ostrel::App::SolutionStroke::ScreenPath(*level(), *c->sceneCamera);
+    }
+    static bool Blocked() {
+        auto* block = Vantix::ScreenManager::GetScreen<Ostrel::Box::BlockBox>();
+        return block && block->gameObject()->activeInHierarchy();
+    }
+    static float Now() { return Engine::Time::CurrentTime(); }
+    static std::vector<float> SfxTimes(const char* clip) {
+        std::vector<float> times;
+        for (const auto& e : Engine::Audio::Recorder()->Find(Engine::NullAudioMixer::Kind::PlayOneShot, clip))
+            times.push_back(e.time);
+        return times;
+    }
+
+    // Draws the first `count` positions of the stroke (all by default), three to a frame, and
+    // returns the time the field ended the stroke (the start of Delay), or -1.
+    float Draw(std::vector<Engine::Vector2> path, size_t count = SIZE_MAX) {
+        count = std::min(count, path.size());
+        Engine::Input::QueuePointer(0, path[0], Engine::PointerPhase::Down);
+        Frames(1);
+        float ended = -1;
+        for (size_t i = 1; i < count && ended < 0; ++i) {
+            Engine::Input::QueuePointer(0, path[i], Engine::PointerPhase::Move);
+            if (i % 3 == 0 || i + 1 == count) {
+                Frames(1);
+                if (c->gamePhase == Ostrel::OEnum::GamePhase::Delay) ended = Now();
+            }
+        }
+        return ended;
+    }
+    void Lift(Engine::Vector2 at) {
+        Engine::Input::QueuePointer(0, at, Engine::PointerPhase::Up);
+        Frames(1);
+    }
+    template <typename F>
+    float RunUntil(F done, float limit) {
+        const float until = Now() + limit;
+        while (!done() && Now() < until) Frames(1);
+        return done() ? Now() : -1;
+    }
+
+    EventLog log;
+    Ostrel::Manager::PlayController* c = nullptr;
+    static constexpr float kFrame = 1.0f / 90.0f;
+};
+
+}  // namespace Testing
