@@ -14,6 +14,7 @@ namespace Ostrel::Box {
 
 void EndChallengeBox::OnOpen() {
     FeatureBox::OnOpen();
+    leaving_ = false;
     if (Vantix::SoundManager* sound = Vantix::SoundManager::Instance()) sound->PlaySFX("PopupWin");
     Vantix::Tools::UI::SimpleButton* next = nextButton.Get();
     if (next) next->SetText("Level " + std::to_string(Manager::DataManager::Get_ChallengeLevel() + 2));
@@ -24,6 +25,8 @@ void EndChallengeBox::OnOpen() {
 }
 
 void EndChallengeBox::NextButton() {
+    if (leaving_) return;
+    leaving_ = true;
     EndLevelPlay::Get().ChallengePlayNext();
     if (Manager::DataManager::CanShowInter()) EndLevelAds::Interstitial("NextLevel");
     CloseAnimation();

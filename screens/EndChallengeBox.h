@@ -22,7 +22,12 @@ public:
     int reward = 50;
 
     void OnOpen() override;
+    // Once per opening: a second press during the close animation would build the next level
+    // again and ask for a second interstitial.
     void NextButton();
+
+private:
+    bool leaving_ = false;
 };
 
 }  // namespace Ostrel::Box

@@ -125,6 +125,9 @@ TEST_F(EndgameBoxTest, ChallengeWinPaysOnEveryOpeningAndNextLeavesThroughTheClos
     EXPECT_NEAR(box->nextButton->transform()->localScale().x, 1.0f, 0.15f);
     box->NextButton();
     EXPECT_EQ(play->challengePlay, 1);
+    Seconds(0.05f);
+    box->NextButton();
+    EXPECT_EQ(play->challengePlay, 1) << "a second press while it leaves builds nothing more";
     Seconds(0.3f);
     EXPECT_EQ(Shown<Ostrel::Box::EndChallengeBox>(), nullptr);
 
