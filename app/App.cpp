@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Autoplay.h"
+#include "app/Loading.h"
 #include "app/SceneTable.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -47,6 +48,7 @@ int Run(const CommandLine& options) {
     Engine::Object::DontDestroyOnLoad(overlay);
     if (window) Engine::Audio::Initialize(true);
     const float delta = Engine::FrameLoop::DefaultDelta();
+    if (options.challenge) Loading::SetGameScene(Loading::kChallengeScene);
     LoadFirstScene();
     int code;
     if (window)

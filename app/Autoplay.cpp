@@ -17,17 +17,21 @@
 #include "engine/time/MainThread.h"
 #include "engine/time/Time.h"
 #include "framework/ScreenManager.h"
+#include "gameplay/ChallengeController.h"
 #include "gameplay/GameController.h"
 #include "gameplay/Level.h"
 #include "gameplay/Point.h"
 #include "gameplay/TutorialController.h"
 #include "screens/BlockBox.h"
+#include "screens/EndChallengeBox.h"
+#include "screens/EndgameBox.h"
 
 namespace Ostrel::App {
 namespace {
 
 using Engine::Vector2;
 using Manager::GameController;
+using Manager::PlayController;
 using OEnum::GamePhase;
 
 constexpr int kFinger = Engine::Input::kMousePointer;
@@ -44,15 +48,24 @@ bool StepUntil(const std::function<bool()>& done, float seconds, float delta) {
     return true;
 }
 
-bool Blocked() {
-    Box::BlockBox* block = Vantix::ScreenManager::GetScreen<Box::BlockBox>();
-    return block && block->gameObject()->activeInHierarchy();
+template <typename Box>
+bool Shown() {
+    Box* box = Vantix::ScreenManager::GetScreen<Box>();
+    return box && box->gameObject()->activeInHierarchy();
 }
 
-// Ready for a first touch: a fresh level in Prepare with nothing covering the draw field.
+// The controller of the loaded play scene, classic or challenge.
+PlayController* Current() {
+    if (PlayController* classic = GameController::Instance()) return classic;
+    return Manager::ChallengeController::Instance();
+}
+
+// Ready for a first touch: a fresh level in Prepare with nothing covering the draw field (an
+// end-of-level screen still leaving covers it too).
 bool Ready(int level) {
-    GameController* c = GameController::Instance();
-    if (!c || c->curLevel != level || c->gamePhase != GamePhase::Prepare || Blocked()) return false;
+    if (Shown<Box::BlockBox>() || Shown<Box::EndgameBox>() || Shown<Box::EndChallengeBox>()) return false;
+    PlayController* c = Current();
+    if (!c || c->curLevel != level || c->gamePhase != GamePhase::Prepare) return false;
     if (c->fakeLoading && c->fakeLoading->activeSelf()) return false;
     Core::Level* l = c->currentLevel.Get();
     return l && l->edgeCountLeft == static_cast<int>(l->listEdges.size()) && l->edgeCountLeft > 0;
@@ -60,7 +73,7 @@ bool Ready(int level) {
 
 // Draws the path and lifts the finger once the field has ended the stroke.
 bool Draw(const std::vector<Vector2>& path, float delta) {
-    GameController* c = GameController::Instance();
+    PlayController* c = Current();
     Engine::Input::QueuePointer(kFinger, path.front(), Engine::PointerPhase::Down);
     Engine::FrameLoop::Step(delta);
     for (size_t i = 1; i < path.size(); ++i) {
@@ -81,33 +94,33 @@ int Autoplay::Run(int levels, float delta) {
     Engine::MainThread::BindToCurrentThread();
     Engine::Input::Install();
     // A fresh install opens on the tutorial: it is played first and its button leads on.
-    StepUntil([] { return GameController::Instance() || Manager::TutorialController::Instance(); },
-              kReadyTimeout, delta);
+    StepUntil([] { return Current() || Manager::TutorialController::Instance(); }, kReadyTimeout, delta);
     if (Manager::TutorialController::Instance() && !TutorialAutoplay::Play(delta)) return 1;
     // The level index is read from the store when the scene's screens come up.
     auto started = [] {
-        GameController* c = GameController::Instance();
+        PlayController* c = Current();
         return c && !(c->fakeLoading && c->fakeLoading->activeSelf());
     };
     if (!StepUntil(started, kReadyTimeout, delta)) {
-        std::printf("autoplay: no classic game in the scene\n");
+        std::printf("autoplay: no classic or challenge game in the scene\n");
         return 1;
     }
+    const char* kind = Manager::ChallengeController::Instance() ? "challenge level" : "level";
     int won = 0;
     for (int n = 0; n < levels; ++n) {
-        GameController* c = GameController::Instance();
+        PlayController* c = Current();
         const int level = c ? c->curLevel : -1;
         if (!c || !StepUntil([level] { return Ready(level); }, kReadyTimeout, delta)) {
-            std::printf("autoplay: level %d never became ready\n", level + 1);
+            std::printf("autoplay: %s %d never became ready\n", kind, level + 1);
             break;
         }
-        c = GameController::Instance();
+        c = Current();
         Core::Level* played = c->currentLevel.Get();
         Engine::Camera* camera = c->sceneCamera.Get();
         std::vector<Vector2> path =
             played && camera ? SolutionStroke::ScreenPath(*played, *camera) : std::vector<Vector2>{};
         if (!camera || path.empty()) {
-            std::printf("autoplay: level %d has no camera or no solution\n", level + 1);
+            std::printf("autoplay: %s %d has no camera or no solution\n", kind, level + 1);
             break;
         }
         const std::string name = played->gameObject()->name;
@@ -117,12 +130,12 @@ int Autoplay::Run(int levels, float delta) {
             [c] { return c->gamePhase == GamePhase::Endgame || c->gameResult == OEnum::GameResult::Lose; },
             2.0f, delta);
         if (!win || c->gameResult != OEnum::GameResult::Win) {
-            std::printf("autoplay: level %d (%s) lost with %d edges left\n", level + 1, name.c_str(),
+            std::printf("autoplay: %s %d (%s) lost with %d edges left\n", kind, level + 1, name.c_str(),
                         played ? played->edgeCountLeft : -1);
             break;
         }
         ++won;
-        std::printf("autoplay: level %d (%s) won in %.2f s\n", level + 1, name.c_str(),
+        std::printf("autoplay: %s %d (%s) won in %.2f s\n", kind, level + 1, name.c_str(),
                     Engine::Time::CurrentTime() - started);
         std::fflush(stdout);
         // After the win badge: the end-of-level screen, the chest and the awards are answered
@@ -134,7 +147,7 @@ int Autoplay::Run(int levels, float delta) {
                     return false;
                 },
                 kStrokeTimeout, delta)) {
-            std::printf("autoplay: no next level after level %d\n", level + 1);
+            std::printf("autoplay: no next level after %s %d\n", kind, level + 1);
             break;
         }
     }

@@ -57,6 +57,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
         } else if (a == "--autoplay") {
             if (auto v = next(a); v && (!ParseInt(*v, c.autoplay) || c.autoplay < 0))
                 c.errors.push_back("--autoplay takes a number of levels");
+        } else if (a == "--challenge") {
+            c.challenge = true;
         } else if (a == "--window") {
             if (auto v = next(a)) {
                 auto x = v->find('x');
@@ -92,6 +94,8 @@ std::string CommandLine::HelpText() {
            "  --headless             run without a window\n"
            "  --frames N             with --headless, stop after N frames\n"
            "  --autoplay N           play N levels by their solutions, then exit\n"
+           "  --challenge            start in the challenge mode instead of the classic game\n"
+           "                         (a fresh install still opens on the tutorial)\n"
            "  --screenshot FILE      render the frame at --at seconds to a PNG, then exit\n"
            "  --at SECONDS           game time of the screenshot (default 0)\n"
            "  --window WxH           window size (default 540x960)\n"

@@ -16,6 +16,7 @@ struct CommandLine {
     std::string screenshot;     // write one frame to this PNG
     float screenshotAt = 0.0f;  // game seconds
     int autoplay = 0;           // levels to play by their solutions
+    bool challenge = false;     // the start-up lands in the challenge scene
     int windowWidth = 540, windowHeight = 960;
     std::string network = "auto";  // auto | online | offline
     std::string ads = "fill";      // fill | nofill | slow

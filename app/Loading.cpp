@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Log.h"
 #include "engine/time/Time.h"
@@ -45,12 +46,29 @@ void SetTask(const Engine::Ref<Loading>& self, int task) {
     if (Loading* loading = self.Get()) loading->curTask = task;
 }
 
+int& GameSceneIndex() {
+    static int* index = [] {
+        auto* i = new int(Loading::kClassicScene);
+        Engine::World::AddResetHook([i] { *i = Loading::kClassicScene; });
+        return i;
+    }();
+    return *index;
+}
+
+int GameScene() {
+    return GameSceneIndex();
+}
+
 bool SceneLoaded(int buildIndex) {
     Engine::Scene* scene = Engine::SceneManager::GetSceneByBuildIndex(buildIndex);
     return scene && scene->isLoaded;
 }
 
 }  // namespace
+
+void Loading::SetGameScene(int buildIndex) {
+    GameSceneIndex() = buildIndex;
+}
 
 void Loading::Awake() {
     timer = gameObject()->AddComponent<Timer>();
@@ -112,7 +130,7 @@ Engine::Task<> Loading::Sequence(Engine::Ref<Loading> self) {
     std::shared_ptr<Engine::AsyncOperation> load;
     int scene = kTutorialScene;
     Step("game scene load", [&] {
-        scene = Ostrel::Manager::DataManager::Get_PlayTutorialYet() ? kClassicScene : kTutorialScene;
+        scene = Ostrel::Manager::DataManager::Get_PlayTutorialYet() ? GameScene() : kTutorialScene;
         // An index missing from the build settings gives a load that never ends.
         if (Engine::SceneManager::SceneNameOf(scene).empty()) {
             Engine::Debug::LogError(Engine::Format(

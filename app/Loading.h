@@ -21,6 +21,10 @@ public:
     static constexpr int kLoadingScene = 1;
     static constexpr int kTutorialScene = 2;
     static constexpr int kClassicScene = 3;
+    static constexpr int kChallengeScene = 5;
+    // Where the start-up goes once the tutorial has been played: the classic scene, or the
+    // challenge scene for the command line's --challenge. World::Reset restores the classic.
+    static void SetGameScene(int buildIndex);
 
     Engine::Ref<Engine::Image> progressImage;  // scene value
     Engine::Ref<Engine::Label> loadingText;    // scene value
