@@ -7,14 +7,18 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "framework/DataManager.h"
 #include "framework/ScreenManager.h"
+#include "framework/ThePostman.h"
 #include "gameplay/ChallengeController.h"
 #include "gameplay/DataManager.h"
 #include "gameplay/DotEffect.h"
+#include "gameplay/DrawSparkle.h"
 #include "gameplay/GameController.h"
+#include "gameplay/ItemShopData.h"
 #include "gameplay/Level.h"
 #include "gameplay/LevelSO.h"
 #include "gameplay/Point.h"
@@ -157,6 +161,26 @@ TEST_F(ChallengeSceneTest, ChallengeScene_HintAndSkipAreTheChallengeBoosters) {
     EXPECT_EQ(DataManager::Get_ChallengeLevel(), 1);
     EXPECT_EQ(DataManager::Get_CurrentLevel(), 0);
     EXPECT_EQ(Hud()->levelText->text(), "Challenge\nlevel 2");
+}
+
+TEST_F(ChallengeSceneTest, ChallengeScene_NewPenDuringAHintRecoloursTheSparkleButNotTheDots) {
+    Load();
+    ASSERT_GT(challenge->shopData->pensInShop.size(), 1u);
+    const auto& pen = challenge->shopData->pensInShop[1];
+    ASSERT_NE(pen.dotColor, challenge->hintColor);
+    ASSERT_NE(pen.dotColor, challenge->shopData->pensInShop[0].dotColor);
+    Hud()->DoHintByAds(true);
+    ASSERT_TRUE(level()->PlayingHint());
+    Engine::PlayerPrefs::SetInt(DataManager::PEN_INDEX, 1);
+    Vantix::GlobalHandle::ThePostman::Execute("Update Pen Ingame");
+    EXPECT_EQ(challenge->drawSparkle->particles.front()->startColor.min, pen.dotColor);
+    for (DotEffect* dot : Dots())
+        EXPECT_EQ(dot->dot->color, challenge->hintColor) << "the hint keeps its dots";
+
+    std::vector<Vector2> path = Path();
+    Draw(path, 4);
+    ASSERT_EQ(c->gamePhase, GamePhase::Playing);
+    for (DotEffect* dot : Dots()) EXPECT_EQ(dot->dot->color, pen.dotColor) << "drawing takes the new pen";
 }
 
 TEST_F(ChallengeSceneTest, ChallengeScene_HomeGoesBackToAPlayableClassicScene) {
