@@ -50,9 +50,7 @@ void ChallengeController::Awake() {
     IDrawController::SetChallenge(this);
     ILevelHost::SetChallenge(this);
     IWipeTarget::SetChallenge(this);
-    penIndex = shopData ? DataManager::Get_PenIndex(*shopData) : DataManager::Get_PenIndex();
-    bgIndex = shopData ? DataManager::Get_BGIndex(*shopData) : DataManager::Get_BGIndex();
-    curLevelFirstTime = -1;
+    ReadStoredSkins();
 }
 
 void ChallengeController::Start() {
@@ -91,6 +89,19 @@ void ChallengeController::AddLose() {
     DataManager::Plus_CountLoseChallenge();
 }
 
+void ChallengeController::ResetLoseCount() {
+    DataManager::Reset_CountLoseChallenge();
+}
+
+// A stroke lost at its end clears the rings before the loss shows; a lift does not.
+void ChallengeController::OnStrokeLost(Level& level) {
+    ForEachPoint(&level, &Core::Point::ClearEffect);
+}
+
+void ChallengeController::ShowLoss(Level& level) {
+    level.SetLineMaterial(wrongColor, wrongMaterial, false);
+}
+
 void ChallengeController::ApplyPen(bool withSparkle) {
     Level* level = currentLevel.Get();
     const OStruct::PenInShopStruct* pen = CurrentPen();
@@ -116,27 +127,6 @@ void ChallengeController::PhasePlayingHandle() {
     }
 }
 
-void ChallengeController::PhaseEndgameHandle() {
-    StopNoti();
-    Core::IPlayHud* hud = Hud();
-    if (gameResult == GameResult::Lose) {
-        SendLevelEvent(TrackingController::FAIL_LEVEL, false);
-        if (IPlayScreens* screens = IPlayScreens::Get()) screens->OpenBlock({});
-        if (hud) hud->LoseGame();
-        if (Level* level = currentLevel.Get()) {
-            level->SetLineMaterial(wrongColor, wrongMaterial, false);
-            level->SetLineScale(1);
-        }
-        PunchCamera();
-        PlaySfx("Lose");
-        if (auto* sound = Vantix::SoundManager::Instance()) sound->Vibrate(100);
-    } else if (gameResult == GameResult::Win) {
-        SendLevelEvent(TrackingController::WIN_LEVEL, true);
-        if (hud) hud->WinGame();
-        PlaySfx("Fantastic");
-    }
-}
-
 void ChallengeController::PhaseWaitingHandle() {
     StopNoti();
     PlaySfx("ChallengeWin");
@@ -155,31 +145,6 @@ void ChallengeController::PhaseSkipHandle() {
         eraser->PlayEffectForChallenge();
     else
         Engine::Debug::LogWarning("ChallengeController: the scene has no eraser; the skip cannot go on");
-}
-
-void ChallengeController::IsWin(float delay) {
-    if (IPlayScreens* screens = IPlayScreens::Get()) screens->CloseBlock();
-    Level* level = currentLevel.Get();
-    if (!level) {
-        // Left in Delay the draw field would take no touch again.
-        Engine::Debug::LogWarning(
-            "ChallengeController: a stroke ended with no level loaded; back to Prepare");
-        PhasePrepareHandle();
-        return;
-    }
-    if (level->IsWin()) {
-        gameResult = GameResult::Win;
-        StopDrawSparkle(true);
-        DataManager::Reset_CountLoseChallenge();
-        ChangePhase(GamePhase::Waiting);
-        Invoke("IsWinWithDelay", delay, [this] { IsWinWithDelay(); });
-    } else {
-        gameResult = GameResult::Lose;
-        StopDrawSparkle(false);
-        DataManager::Plus_CountLoseChallenge();
-        ForEachPoint(level, &Core::Point::ClearEffect);
-        ChangePhase(GamePhase::Endgame);
-    }
 }
 
 void ChallengeController::PlayHint() {

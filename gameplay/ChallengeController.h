@@ -19,10 +19,7 @@ public:
     void Awake() override;
     void Start() override;
 
-    void IsWin(float delay) override;
-
     void PhasePlayingHandle() override;
-    void PhaseEndgameHandle() override;
     void PhaseWaitingHandle() override;
     void PhaseHomeHandle() override {}
     void PhaseSkipHandle() override;
@@ -40,7 +37,11 @@ protected:
     void StoreLevel(int level) override;
     int LoseCount() const override;
     void AddLose() override;
+    void ResetLoseCount() override;
     void ApplyPen(bool withSparkle) override;
+    bool StopsSparkleAtOnceOnWin(const Core::Level&) const override { return true; }
+    void OnStrokeLost(Core::Level& level) override;
+    void ShowLoss(Core::Level& level) override;
 
 private:
     Engine::Routine StartScene();

@@ -59,9 +59,7 @@ void GameController::Awake() {
     if (!SceneInstance<GameController>::Claim(this)) return;
     IDrawController::SetClassic(this);
     ILevelHost::SetClassic(this);
-    penIndex = shopData ? DataManager::Get_PenIndex(*shopData) : DataManager::Get_PenIndex();
-    bgIndex = shopData ? DataManager::Get_BGIndex(*shopData) : DataManager::Get_BGIndex();
-    curLevelFirstTime = -1;
+    ReadStoredSkins();
 }
 
 void GameController::Start() {
@@ -88,6 +86,23 @@ int GameController::LoseCount() const {
 
 void GameController::AddLose() {
     DataManager::Plus_CountLoseNormal();
+}
+
+void GameController::ResetLoseCount() {
+    DataManager::Reset_CountLoseNormal();
+}
+
+// A special level's picture takes over at once.
+bool GameController::StopsSparkleAtOnceOnWin(const Level& level) const {
+    return level.specialLevel;
+}
+
+void GameController::ShowLoss(Level& level) {
+    level.SetLineMaterial(wrongMaterial, false);
+}
+
+void GameController::SetHudInteractable(bool interactable) {
+    if (Core::IPlayHud* hud = Hud()) hud->SetInteractable(interactable);
 }
 
 Engine::Routine GameController::StartScene() {
@@ -128,34 +143,12 @@ void GameController::PhasePlayingHandle() {
         SendLevelEvent(TrackingController::PLAY_LEVEL, false);
     }
     StopNoti();
-    if (Core::IPlayHud* hud = Hud()) hud->SetInteractable(false);
+    SetHudInteractable(false);
     Level* level = currentLevel.Get();
     if (level && shopData) {
         penIndex = DataManager::Get_PenIndex(*shopData);
         level->StopHintNormal();
         ApplyPen(false);
-    }
-}
-
-void GameController::PhaseEndgameHandle() {
-    StopNoti();
-    Core::IPlayHud* hud = Hud();
-    if (hud) hud->SetInteractable(true);
-    if (gameResult == GameResult::Lose) {
-        SendLevelEvent(TrackingController::FAIL_LEVEL, false);
-        if (IPlayScreens* screens = IPlayScreens::Get()) screens->OpenBlock({});
-        if (hud) hud->LoseGame();
-        if (Level* level = currentLevel.Get()) {
-            level->SetLineMaterial(wrongMaterial, false);
-            level->SetLineScale(1);
-        }
-        PunchCamera();
-        PlaySfx("Lose");
-        if (auto* sound = Vantix::SoundManager::Instance()) sound->Vibrate(100);
-    } else if (gameResult == GameResult::Win) {
-        SendLevelEvent(TrackingController::WIN_LEVEL, true);
-        if (hud) hud->WinGame();
-        PlaySfx("Fantastic");
     }
 }
 
@@ -169,7 +162,7 @@ void GameController::PhaseWaitingHandle() {
 
 void GameController::PhaseHomeHandle() {
     StopNoti();
-    if (Core::IPlayHud* hud = Hud()) hud->SetInteractable(true);
+    SetHudInteractable(true);
     if (Level* level = currentLevel.Get()) level->StopHintNormal();
 }
 
@@ -181,30 +174,6 @@ void GameController::PhaseSkipHandle() {
         eraser->PlayEffectForNormal();
     else
         Engine::Debug::LogWarning("GameController: the scene has no eraser; the skip cannot go on");
-}
-
-void GameController::IsWin(float delay) {
-    IPlayScreens* screens = IPlayScreens::Get();
-    if (screens) screens->CloseBlock();
-    Level* level = currentLevel.Get();
-    if (!level) {
-        // Left in Delay the draw field would take no touch again.
-        Engine::Debug::LogWarning("GameController: a stroke ended with no level loaded; back to Prepare");
-        PhasePrepareHandle();
-        return;
-    }
-    if (level->IsWin()) {
-        gameResult = GameResult::Win;
-        DataManager::Reset_CountLoseNormal();
-        StopDrawSparkle(level->specialLevel);
-        ChangePhase(GamePhase::Waiting);
-        Invoke("IsWinWithDelay", delay, [this] { IsWinWithDelay(); });
-    } else {
-        gameResult = GameResult::Lose;
-        StopDrawSparkle(false);
-        DataManager::Plus_CountLoseNormal();
-        ChangePhase(GamePhase::Endgame);
-    }
 }
 
 int GameController::GetLevelCollected() const {

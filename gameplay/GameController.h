@@ -18,11 +18,9 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    void IsWin(float delay) override;
     int GetLevelCollected() const override;
 
     void PhasePlayingHandle() override;
-    void PhaseEndgameHandle() override;
     void PhaseWaitingHandle() override;
     void PhaseHomeHandle() override;
     void PhaseSkipHandle() override;
@@ -48,7 +46,11 @@ protected:
     void StoreLevel(int level) override;
     int LoseCount() const override;
     void AddLose() override;
+    void ResetLoseCount() override;
     void ApplyPen(bool withSparkle) override;
+    bool StopsSparkleAtOnceOnWin(const Core::Level& level) const override;
+    void ShowLoss(Core::Level& level) override;
+    void SetHudInteractable(bool interactable) override;
 
 private:
     Engine::Routine StartScene();

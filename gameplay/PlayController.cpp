@@ -7,6 +7,7 @@
 #include "engine/device/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
+#include "framework/SoundManager.h"
 #include "framework/ThePostman.h"
 #include "gameplay/DataManager.h"
 #include "gameplay/DrawSparkle.h"
@@ -17,6 +18,7 @@
 #include "gameplay/LevelSO.h"
 #include "gameplay/Point.h"
 #include "gameplay/SpecialEndgame.h"
+#include "gameplay/TrackingController.h"
 #include "services/analytics/MParameter.h"
 #include "services/analytics/TrackingManager.h"
 
@@ -31,6 +33,10 @@ using OEnum::GameResult;
 
 constexpr const char* kUpdatePen = "Update Pen Ingame";
 constexpr const char* kUpdateBackground = "Update Background Ingame";
+
+void PlaySfx(const char* name) {
+    if (auto* sound = Vantix::SoundManager::Instance()) sound->PlaySFX(name);
+}
 
 void SetShown(Engine::Transform* t, bool shown) {
     if (t) t->gameObject()->SetActive(shown);
@@ -138,6 +144,59 @@ void PlayController::UpdateLevelPencil(Vector3 position) {
 void PlayController::IsWinWithDelay() {
     if (IPlayScreens* screens = IPlayScreens::Get()) screens->CloseBlock();
     ChangePhase(GamePhase::Endgame);
+}
+
+void PlayController::ReadStoredSkins() {
+    penIndex = shopData ? DataManager::Get_PenIndex(*shopData) : DataManager::Get_PenIndex();
+    bgIndex = shopData ? DataManager::Get_BGIndex(*shopData) : DataManager::Get_BGIndex();
+    curLevelFirstTime = -1;
+}
+
+void PlayController::IsWin(float delay) {
+    if (IPlayScreens* screens = IPlayScreens::Get()) screens->CloseBlock();
+    Level* level = currentLevel.Get();
+    if (!level) {
+        // Left in Delay the draw field would take no touch again.
+        Engine::Debug::LogWarning(
+            Engine::Format("{0}: a stroke ended with no level loaded; back to Prepare", ControllerName()));
+        PhasePrepareHandle();
+        return;
+    }
+    if (level->IsWin()) {
+        gameResult = GameResult::Win;
+        ResetLoseCount();
+        StopDrawSparkle(StopsSparkleAtOnceOnWin(*level));
+        ChangePhase(GamePhase::Waiting);
+        Invoke("IsWinWithDelay", delay, [this] { IsWinWithDelay(); });
+    } else {
+        gameResult = GameResult::Lose;
+        StopDrawSparkle(false);
+        AddLose();
+        OnStrokeLost(*level);
+        ChangePhase(GamePhase::Endgame);
+    }
+}
+
+void PlayController::PhaseEndgameHandle() {
+    StopNoti();
+    Core::IPlayHud* hud = Hud();
+    SetHudInteractable(true);
+    if (gameResult == GameResult::Lose) {
+        SendLevelEvent(TrackingController::FAIL_LEVEL, false);
+        if (IPlayScreens* screens = IPlayScreens::Get()) screens->OpenBlock({});
+        if (hud) hud->LoseGame();
+        if (Level* level = currentLevel.Get()) {
+            ShowLoss(*level);
+            level->SetLineScale(1);
+        }
+        PunchCamera();
+        PlaySfx("Lose");
+        if (auto* sound = Vantix::SoundManager::Instance()) sound->Vibrate(100);
+    } else if (gameResult == GameResult::Win) {
+        SendLevelEvent(TrackingController::WIN_LEVEL, true);
+        if (hud) hud->WinGame();
+        PlaySfx("Fantastic");
+    }
 }
 
 void PlayController::LoseImmediately() {

@@ -96,6 +96,8 @@ public:
     void FinishOneEdge() override;
     void StartDrawLevel(Engine::Vector3 position) override;
     void UpdateLevelPencil(Engine::Vector3 position) override;
+    // Win when no edge is left (the end phase after `delay`), else a loss at once.
+    void IsWin(float delay) override;
     void LoseImmediately() override;
     void PlayPenNoti() override;
     void StopPenNoti() override;
@@ -109,7 +111,7 @@ public:
     // Phase entry actions; the modes differ in all but Prepare and Delay.
     void PhasePrepareHandle() override;
     virtual void PhasePlayingHandle() = 0;
-    virtual void PhaseEndgameHandle() = 0;
+    void PhaseEndgameHandle();
     virtual void PhaseWaitingHandle() = 0;
     virtual void PhaseHomeHandle() = 0;
     void PhaseDelayHandle();
@@ -147,6 +149,16 @@ protected:
     virtual void StoreLevel(int level) = 0;
     virtual int LoseCount() const = 0;
     virtual void AddLose() = 0;
+    virtual void ResetLoseCount() = 0;
+    // The stored pen and background, read as the controller wakes.
+    void ReadStoredSkins();
+    // What a decided stroke does beyond the shared rules: whether a win stops the sparkle at once,
+    // what a loss does to the level before the end phase, and how the lost figure is shown.
+    virtual bool StopsSparkleAtOnceOnWin(const Core::Level& level) const = 0;
+    virtual void OnStrokeLost(Core::Level&) {}
+    virtual void ShowLoss(Core::Level& level) = 0;
+    // Classic only: the play screen's interactable switch in the end phase.
+    virtual void SetHudInteractable(bool) {}
     // The pen as a new level takes it; withSparkle also gives the sparkle the pen's colour.
     virtual void ApplyPen(bool withSparkle) = 0;
 
