@@ -1,4 +1,5 @@
 #include "app/scenes/StartupScenes.h"
+#include "app/scenes/SceneParts.h"
 
 #include "app/Loading.h"
 #include "engine/audio/AudioSource.h"
@@ -27,21 +28,6 @@ using Engine::GameObject;
 // Above the game scene, which loads under it while the bar fills.
 constexpr int kLoadingOrder = 100;
 
-// The sound manager keeps its object for the run; the game scenes find it here.
-void BuildSoundManager() {
-    GameObject* go = GameObject::Create("SoundManager");
-    auto* sound = go->AddComponent<Vantix::SoundManager>();
-    sound->option = Vantix::Systems::OptionSetingSound::ToggleMusic |
-                    Vantix::Systems::OptionSetingSound::ToggleSFX |
-                    Vantix::Systems::OptionSetingSound::ToggleVibrate;
-    auto* music = go->AddComponent<Engine::AudioSource>();
-    music->SetLoop(true);
-    sound->musicSource = music;
-    sound->sfxSource = GameObject::Create("Sfx", go->transform())->AddComponent<Engine::AudioSource>();
-    sound->audioAsset =
-        Engine::Resources::LoadAsset<Vantix::Datas::AudioSO>(Vantix::Datas::AudioSO::GameAssetPath);
-}
-
 }  // namespace
 
 void StartupScenes::BuildIdle() {
@@ -62,7 +48,8 @@ void StartupScenes::BuildIdle() {
 
     GameObject::Create("OpenDataHandle")->AddComponent<Manager::OpenDataHandle>();
     GameObject::Create("TrackingObjScript")->AddComponent<Tavoro::TrackingObjScript>();
-    BuildSoundManager();
+    // The sound manager keeps its object for the run; the game scenes find it here.
+    SceneParts::BuildSoundManager();
 }
 
 void StartupScenes::BuildLoading() {
