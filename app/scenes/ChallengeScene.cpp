@@ -7,14 +7,13 @@
 #include "engine/render/Color.h"
 #include "gameplay/ChallengeController.h"
 #include "gameplay/LevelSO.h"
-#include "services/ads/AdManager.h"
 
 namespace Ostrel::App {
 
 void ChallengeScene::Build() {
     // The same screens, effects and end-of-level boxes as the classic scene.
     ClassicScene::RegisterAssets();
-    Tavoro::AdManager::Instance()->AsyncInit();
+    SceneParts::EnsureAdsStarted();
     Engine::World::ConstructionScope scope;
     Engine::Camera* camera = SceneParts::BuildCamera();
     SceneParts::BuildSoundManager();

@@ -13,7 +13,6 @@
 #include "gameplay/LevelSO.h"
 #include "screens/PlayScreens.h"
 #include "screens/layouts/EndLevelLayouts.h"
-#include "services/ads/AdManager.h"
 
 namespace Ostrel::App {
 
@@ -28,9 +27,7 @@ void ClassicScene::RegisterAssets() {
 
 void ClassicScene::Build() {
     RegisterAssets();
-    // A scene loaded without the start-up sequence (tests, tools) still finds the rewarded ads
-    // that skip and hint ask for.
-    Tavoro::AdManager::Instance()->AsyncInit();
+    SceneParts::EnsureAdsStarted();
     Engine::World::ConstructionScope scope;
     Engine::Camera* camera = SceneParts::BuildCamera();
     SceneParts::BuildSoundManager();

@@ -23,6 +23,8 @@
 #include "gameplay/ItemShopData.h"
 #include "gameplay/LevelSO.h"
 #include "gameplay/PlayController.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/MaxManager.h"
 
 namespace Ostrel::App::SceneParts {
 
@@ -39,6 +41,10 @@ Engine::GameObject* BuildFakeLoading() {
                              Engine::Sprite::Load("sprites/ui/cover"));
     Engine::UI::Fill(cover->gameObject());
     return canvas->gameObject();
+}
+
+void EnsureAdsStarted() {
+    if (!::MaxManager::Instance()->HasStarted()) Tavoro::AdManager::Instance()->AsyncInit();
 }
 
 std::shared_ptr<Engine::Material> LineMaterial(const char* name, Color color) {

@@ -35,6 +35,10 @@ inline constexpr int kConfettiOrder = 25;
 // are up.
 Engine::GameObject* BuildFakeLoading();
 
+// Starts the ad services when the start-up sequence has not (a play scene loaded on its own, as
+// tests and tools do), so skip and hint find their rewarded ads; otherwise nothing, so a scene
+// load never starts the mediation SDK, or sends its start event, a second time.
+void EnsureAdsStarted();
 // A line material over the solid stroke texture.
 std::shared_ptr<Engine::Material> LineMaterial(const char* name, Engine::Color color);
 // A world-space particle system drawing one of the effect sprites, not playing on wake.

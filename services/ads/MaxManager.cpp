@@ -59,6 +59,7 @@ void MaxManager::OnInit() {
 }
 
 void MaxManager::AsyncInit() {
+    started_ = true;
     Tavoro::TrackingManager::AnalyticsEventWithParameter(Tavoro::TrackingManager::INIT_AD,
                                                          Tavoro::TrackingMode::FIREBASE, {});
     std::shared_ptr<const Tavoro::AdSettings> settings = Tavoro::AdSettings::Load();

@@ -55,6 +55,8 @@ public:
     static constexpr const char* TestDeviceHashedId = "7C3E9A1F5B2D8E4A6C0F1B3D5E7A9C2E";
 
     bool IsInitialized() const { return isInitialized_; }
+    // AsyncInit has run at least once (the SDK may still be starting).
+    bool HasStarted() const { return started_; }
     static bool IsPortrait();
 
     void OnInit() override;
@@ -127,6 +129,7 @@ private:
     static void ReportRevenue(const AdInfo& info, const char* format);
 
     bool isInitialized_ = false;
+    bool started_ = false;
     bool sdkSubscribed_ = false;
     bool bannerSubscribed_ = false, interstitialSubscribed_ = false, rewardedSubscribed_ = false,
          mrecSubscribed_ = false;
