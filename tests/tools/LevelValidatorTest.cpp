@@ -176,4 +176,53 @@ TEST(LevelValidator, ParallelEdgesAreComparedHalfWayAlong) {
     EXPECT_TRUE(Has(Codes(LevelValidator::Validate(s), true), "edges-too-close"));
 }
 
+// Two squares meeting at point 0; edge 0, the right square's floor, may bow up towards edge 3,
+// the square's side, so that a finger leaving point 0 along it lies nearer the side's chord.
+LevelSource FigureEight(bool bowed, SourceSolution solution) {
+    LevelSource s;
+    s.challenge = true;
+    s.points = {{{0, 0}, true},  {{2, 0}, true},   {{2, 2}, true}, {{0, 2}, true},
+                {{-2, 0}, true}, {{-2, -2}, true}, {{0, -2}, true}};
+    s.edges = {{0, 1, {}}, {1, 2, {}}, {2, 3, {}}, {3, 0, {}},
+               {0, 4, {}}, {4, 5, {}}, {5, 6, {}}, {6, 0, {}}};
+    if (bowed) s.edges[0].via = {{1, 1.15f}};
+    s.solution = solution;
+    return s;
+}
+
+TEST(LevelValidator, ChallengeSolutionMustBeTheEdgesTheChordRankingFollows) {
+    const SourceSolution leftFirst{0, {4, 5, 6, 7, 0, 1, 2, 3}};
+    struct Case {
+        const char* what;
+        LevelSource source;
+        const char* refusal;  // nullptr: accepted
+    } cases[] = {
+        {"bowed edge left from a reached point", FigureEight(true, leftFirst),
+         "step 5 of the solution leaves point 0 along edge 0, but the challenge draw field follows edge 3"},
+        {"bowed edge walked from its far end", FigureEight(true, {1, {0, 4, 5, 6, 7, 3, 2, 1}}),
+         "step 1 of the solution leaves point 1 along edge 0, but the challenge draw field follows edge 1"},
+        {"bowed edge drawn when its neighbours are finished",
+         FigureEight(true, {0, {3, 2, 1, 0, 4, 5, 6, 7}}), nullptr},
+        {"straight edges", FigureEight(false, leftFirst), nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto issues = LevelValidator::Validate(c.source);
+        const auto chord = std::find_if(issues.begin(), issues.end(),
+                                        [](const ValidationIssue& i) { return i.code == "challenge-chord"; });
+        if (!c.refusal) {
+            EXPECT_FALSE(LevelValidator::HasErrors(issues)) << c.what;
+            continue;
+        }
+        ASSERT_NE(chord, issues.end()) << c.what;
+        EXPECT_TRUE(chord->IsError()) << c.what;
+        EXPECT_NE(chord->message.find(c.refusal), std::string::npos) << c.what << ": " << chord->message;
+    }
+
+    LevelSource classic = FigureEight(true, leftFirst);
+    classic.challenge = false;
+    for (auto& p : classic.points) p.dot = false;
+    EXPECT_FALSE(LevelValidator::HasErrors(LevelValidator::Validate(classic)))
+        << "the classic draw field follows the curve";
+}
+
 }  // namespace

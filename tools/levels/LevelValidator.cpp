@@ -34,6 +34,40 @@ float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
     return Vector2::Distance(p, a + ab * t);
 }
 
+// How the challenge draw field ranks an edge for a finger: by the straight chord from the edge's
+// first sample to its last. A finger whose projection falls within the chord ranks before one
+// beyond it; then the smaller value wins (across the chord inside, beyond the nearer end outside).
+// The angle round trip copies the game's arithmetic, so that near-ties fall the same way.
+struct ChordRank {
+    bool inside = false;
+    float value = 0;
+
+    bool Before(const ChordRank& other) const {
+        if (inside != other.inside) return inside;
+        return value < other.value;
+    }
+};
+
+ChordRank RankByChord(Vector2 finger, Vector2 start, Vector2 end) {
+    constexpr float rad2Deg = static_cast<float>(180.0 / 3.14159265358979323846);
+    constexpr float deg2Rad = static_cast<float>(3.14159265358979323846 / 180.0);
+    const float ax = finger.x - start.x, ay = finger.y - start.y;
+    const float lx = end.x - start.x, ly = end.y - start.y;
+    const float denominator = std::sqrt(ax * ax + ay * ay) * std::sqrt(lx * lx + ly * ly);
+    float angle = 0.0f;
+    if (!(denominator < 1e-15f)) {
+        angle = std::acos(std::clamp((ax * lx + ay * ly) / denominator, -1.0f, 1.0f)) * rad2Deg;
+        if (!(ay * lx - ax * ly >= 0.0f)) angle = -angle;
+    }
+    const float line = (end - start).Magnitude();
+    const float reach = (finger - start).Magnitude();
+    const float along = reach * std::cos(angle * deg2Rad);
+    const float across = reach * std::sin(angle * deg2Rad);
+    if (along < 0.0f) return {false, -along};
+    if (along > line) return {false, along - line};
+    return {true, std::fabs(across)};
+}
+
 bool IsHexColor(const std::string& c) {
     if (c.size() != 7 || c[0] != '#') return false;
     return std::all_of(c.begin() + 1, c.end(),
@@ -71,6 +105,7 @@ public:
             samples_.reserve(s_.edges.size());
             for (const auto& e : s_.edges) samples_.push_back(EdgeCurve::Sample(EdgeCurve::Controls(s_, e)));
             CheckGraph();
+            CheckChords();
             CheckGeometry();
             CheckSeparation();
             CheckArt();
@@ -136,6 +171,84 @@ private:
             Warn("no-solution", "no solution given; bake solves one");
         } else if (auto why = LevelValidator::CheckTrail(s_, *s_.solution)) {
             Error("solution", *why);
+        }
+    }
+
+    // The challenge draw field picks the edge to follow by its chord, not its curve, and may still
+    // exchange it for a better ranked one while little of the edge it holds is drawn. Replays the
+    // solution with a finger on each edge's samples and asks that the field holds the solution's
+    // edge when that window closes.
+    void CheckChords() {
+        if (!s_.challenge || !s_.solution || LevelValidator::CheckTrail(s_, *s_.solution)) return;
+        std::vector<std::vector<int>> edgesAt(s_.points.size());
+        for (size_t i = 0; i < s_.edges.size(); ++i) {
+            edgesAt[s_.edges[i].a].push_back(static_cast<int>(i));
+            edgesAt[s_.edges[i].b].push_back(static_cast<int>(i));
+        }
+        std::vector<char> done(s_.edges.size(), 0);
+        auto rank = [&](int edge, Vector2 finger) {
+            const auto& smp = samples_[edge];
+            if (smp.size() < 2) return ChordRank{false, 9999.0f};
+            return RankByChord(finger, smp.front(), smp.back());
+        };
+        auto best = [&](int point, Vector2 finger, int except) {
+            int chosen = -1;
+            ChordRank chosenRank{false, 9999.0f};
+            for (int edge : edgesAt[point]) {
+                if (edge == except || done[edge]) continue;
+                const ChordRank r = rank(edge, finger);
+                if (r.Before(chosenRank)) {
+                    chosenRank = r;
+                    chosen = edge;
+                }
+            }
+            return chosen;
+        };
+        // The field measures the edge it holds up to that edge's sample nearest the finger, which
+        // is not the edge the finger walks when it holds another.
+        auto canSwitch = [&](int edge, int from, Vector2 finger) {
+            const auto& smp = samples_[edge];
+            size_t nearest = 0;
+            float nearestDistance = 1e30f;
+            for (size_t j = 0; j < smp.size(); ++j)
+                if (const float d = Vector2::Distance(smp[j], finger); d < nearestDistance) {
+                    nearestDistance = d;
+                    nearest = j;
+                }
+            float drawn = 0, total = 0;
+            for (size_t j = 1; j < smp.size(); ++j) {
+                const float d = Vector2::Distance(smp[j - 1], smp[j]);
+                total += d;
+                if ((s_.edges[edge].a == from) == (j <= nearest)) drawn += d;
+            }
+            return total > 0 && drawn <= 3.0f && drawn / total <= 0.5f;
+        };
+        int here = s_.solution->start;
+        for (size_t step = 0; step < s_.solution->edges.size(); ++step) {
+            const int target = s_.solution->edges[step];
+            const auto& edge = s_.edges[target];
+            auto walk = samples_[target];
+            if (edge.a != here) std::reverse(walk.begin(), walk.end());
+            if (walk.size() >= 2) {
+                int current = best(here, walk[1], -1);
+                for (size_t k = 2; current >= 0 && k < walk.size(); ++k) {
+                    if (!canSwitch(current, here, walk[k])) break;
+                    const int other = best(here, walk[k], current);
+                    if (other >= 0 && rank(other, walk[k]).Before(rank(current, walk[k]))) current = other;
+                }
+                if (current != target) {
+                    Error(
+                        "challenge-chord",
+                        "step " + std::to_string(step + 1) + " of the solution leaves point " +
+                            std::to_string(here) + " along edge " + std::to_string(target) +
+                            ", but the challenge draw field follows " +
+                            (current < 0 ? std::string("no edge")
+                                         : "edge " + std::to_string(current) + ", whose chord ranks first"));
+                    return;
+                }
+            }
+            done[target] = 1;
+            here = edge.a == here ? edge.b : edge.a;
         }
     }
 
