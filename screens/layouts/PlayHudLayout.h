@@ -55,6 +55,23 @@ inline Vantix::Tools::UI::SimpleButton* BoosterButton(const char* name, Engine::
     return button;
 }
 
+// The full-screen, invisible draw field with the drawing sound; build it before anything that
+// takes touches above it.
+template <typename Domain>
+Domain* DrawField(Engine::Transform* root) {
+    namespace UI = Engine::UI;
+    Engine::Image* field = UI::NewImage("DrawField", root, {1080, 1920}, Engine::Color(1, 1, 1, 0));
+    UI::Fill(field->gameObject());
+    auto* domain = field->gameObject()->AddComponent<Domain>();
+    auto* source = field->gameObject()->AddComponent<Engine::AudioSource>();
+    source->SetClip(Engine::AudioClip::Load("sounds/PencilDraw"));
+    source->SetLoop(true);
+    auto* pen = field->gameObject()->AddComponent<PenSound>();
+    pen->source = source;
+    domain->penSound.Set(pen);
+    return domain;
+}
+
 // Builds the HUD `Box` with its draw field `Domain`; the label shows `label` at `labelSize`
 // points until the controller sets it.
 template <typename Box, typename Domain>
@@ -68,16 +85,7 @@ Buttons Build(Box& box, Engine::Canvas* canvas, const char* label, float labelSi
     Buttons buttons;
 
     // First, so every button above it takes its touches.
-    Engine::Image* field = UI::NewImage("DrawField", root, {1080, 1920}, Engine::Color(1, 1, 1, 0));
-    UI::Fill(field->gameObject());
-    auto* domain = field->gameObject()->AddComponent<Domain>();
-    auto* source = field->gameObject()->AddComponent<Engine::AudioSource>();
-    source->SetClip(Engine::AudioClip::Load("sounds/PencilDraw"));
-    source->SetLoop(true);
-    auto* pen = field->gameObject()->AddComponent<PenSound>();
-    pen->source = source;
-    domain->penSound.Set(pen);
-    box.drawField = domain;
+    box.drawField = DrawField<Domain>(root);
 
     Engine::GameObject* normal = Group("NormalContent", root);
     box.NormalContent = normal;

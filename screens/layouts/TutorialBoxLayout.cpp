@@ -12,6 +12,7 @@
 #include "screens/PenSound.h"
 #include "screens/TutorialBox.h"
 #include "screens/layouts/LayoutKit.h"
+#include "screens/layouts/PlayHudLayout.h"
 
 namespace Ostrel::Box::Layout {
 namespace {
@@ -32,16 +33,7 @@ Engine::GameObject* Build(Engine::Transform* parent) {
     box->orderInLayer = kHudOrder;
 
     // First, so the button above it takes its touches.
-    Engine::Image* field = UI::NewImage("DrawField", root, {1080, 1920}, Engine::Color(1, 1, 1, 0));
-    UI::Fill(field->gameObject());
-    auto* domain = field->gameObject()->AddComponent<Core::TutorialDomain>();
-    auto* source = field->gameObject()->AddComponent<Engine::AudioSource>();
-    source->SetClip(Engine::AudioClip::Load("sounds/PencilDraw"));
-    source->SetLoop(true);
-    auto* pen = field->gameObject()->AddComponent<PenSound>();
-    pen->source = source;
-    domain->penSound.Set(pen);
-    box->drawField = domain;
+    box->drawField = PlayHudLayout::DrawField<Core::TutorialDomain>(root);
 
     Engine::Image* card = Picture("RuleCard", root, kTop, {0, -230}, {940, 250}, "pill", kCard);
     card->type = Engine::ImageType::Sliced;

@@ -212,27 +212,7 @@ TEST_F(ChallengeSceneTest, ChallengeScene_EveryShippedLevelIsWonByItsSolutionThr
     Load();
     const int count = challenge->levelData->LevelCount();
     ASSERT_GT(count, 0);
-    std::vector<std::string> lost;
-    for (int i = 0; i < count; ++i) {
-        ASSERT_GT(RunUntil(
-                      [&] {
-                          Ostrel::App::EndScreenAnswers::PressReady(kFrame);
-                          return c->curLevel == i && c->gamePhase == GamePhase::Prepare && !Blocked() &&
-                                 !EndScreen();
-                      },
-                      8.0f),
-                  0)
-            << "challenge level " << i + 1 << " never came up";
-        std::vector<Vector2> path = Path();
-        Draw(path);
-        Lift(path.back());
-        RunUntil([&] { return c->gamePhase == GamePhase::Endgame; }, 1.0f);
-        if (c->gameResult != GameResult::Win) {
-            lost.push_back(level()->gameObject()->name);
-            c->NextLevel();
-            challenge->WinHandle();
-        }
-    }
+    std::vector<std::string> lost = PlayEveryLevel(count, [] { return !EndScreen(); });
     EXPECT_TRUE(lost.empty()) << lost.size() << " lost, the first " << lost.front();
 }
 

@@ -268,26 +268,7 @@ TEST_F(ClassicSceneTest, ClassicScene_EveryShippedLevelIsWonByItsSolutionThrough
     Load();
     const int count = classic->AllLevel();
     ASSERT_GT(count, 0);
-    std::vector<std::string> lost;
-    for (int i = 0; i < count; ++i) {
-        ASSERT_GT(RunUntil(
-                      [&] {
-                          Ostrel::App::EndScreenAnswers::PressReady(kFrame);
-                          return c->curLevel == i && c->gamePhase == GamePhase::Prepare && !Blocked();
-                      },
-                      8.0f),
-                  0)
-            << "level " << i + 1 << " never came up";
-        std::vector<Vector2> path = Path();
-        Draw(path);
-        Lift(path.back());
-        RunUntil([&] { return c->gamePhase == GamePhase::Endgame; }, 1.0f);
-        if (c->gameResult != GameResult::Win) {
-            lost.push_back(level()->gameObject()->name);
-            c->NextLevel();
-            c->WinHandle();
-        }
-    }
+    std::vector<std::string> lost = PlayEveryLevel(count, [] { return true; });
     EXPECT_TRUE(lost.empty()) << lost.size() << " lost, the first " << lost.front();
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/EndScreenAnswers.h"
 #include "app/SceneTable.h"
 #include "app/SolutionStroke.h"
 #include "engine/audio/Audio.h"
@@ -128,6 +129,37 @@ protected:
         const float until = Now() + limit;
         while (!done() && Now() < until) Frames(1);
         return done() ? Now() : -1;
+    }
+
+    // Plays levels 0 to count - 1 by their solutions, answering the end screens; `ready` adds what
+    // must hold before the first touch. Returns the names of the levels lost (each skipped over).
+    template <typename Ready>
+    std::vector<std::string> PlayEveryLevel(int count, Ready ready) {
+        std::vector<std::string> lost;
+        for (int i = 0; i < count; ++i) {
+            const bool up = RunUntil(
+                                [&] {
+                                    Ostrel::App::EndScreenAnswers::PressReady(kFrame);
+                                    return c->curLevel == i &&
+                                           c->gamePhase == Ostrel::OEnum::GamePhase::Prepare && !Blocked() &&
+                                           ready();
+                                },
+                                8.0f) > 0;
+            if (!up) {
+                lost.push_back("level " + std::to_string(i + 1) + " never came up");
+                break;
+            }
+            std::vector<Engine::Vector2> path = Path();
+            Draw(path);
+            Lift(path.back());
+            RunUntil([&] { return c->gamePhase == Ostrel::OEnum::GamePhase::Endgame; }, 1.0f);
+            if (c->gameResult != Ostrel::OEnum::GameResult::Win) {
+                lost.push_back(level()->gameObject()->name);
+                c->NextLevel();
+                c->WinHandle();
+            }
+        }
+        return lost;
     }
 
     EventLog log;
