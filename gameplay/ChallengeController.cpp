@@ -3,10 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/Log.h"
 #include "engine/time/Routine.h"
-#include "engine/time/Time.h"
 #include "engine/time/Wait.h"
 #include "framework/SceneInstance.h"
-#include "framework/SoundManager.h"
 #include "gameplay/DataManager.h"
 #include "gameplay/Eraser.h"
 #include "gameplay/IPlayHud.h"
@@ -15,8 +13,6 @@
 #include "gameplay/Level.h"
 #include "gameplay/PenInShopStruct.h"
 #include "gameplay/Point.h"
-#include "gameplay/SpecialEndgame.h"
-#include "gameplay/TrackingController.h"
 
 namespace Ostrel::Manager {
 namespace {
@@ -28,10 +24,6 @@ using OEnum::GameResult;
 
 constexpr float kHintSpeed = 3.0f;
 constexpr float kHintDelayPerSegment = 0.8f;
-
-void PlaySfx(const char* name) {
-    if (auto* sound = Vantix::SoundManager::Instance()) sound->PlaySFX(name);
-}
 
 void ForEachPoint(Level* level, void (Core::Point::*action)()) {
     if (!level) return;
@@ -98,6 +90,20 @@ void ChallengeController::OnStrokeLost(Level& level) {
     ForEachPoint(&level, &Core::Point::ClearEffect);
 }
 
+void ChallengeController::StopLevelHint(Level& level) {
+    level.StopHintChallenge();
+}
+
+// Every ring lights, in list order, before the level's won look.
+void ChallengeController::ShowWin(Level& level) {
+    ForEachPoint(&level, &Core::Point::PlayEffect);
+    level.LevelHandleWhenWinChallenge();
+}
+
+void ChallengeController::PlayWipe(Eraser& eraser) {
+    eraser.PlayEffectForChallenge();
+}
+
 void ChallengeController::ShowLoss(Level& level) {
     level.SetLineMaterial(wrongColor, wrongMaterial, false);
 }
@@ -110,41 +116,6 @@ void ChallengeController::ApplyPen(bool withSparkle) {
     level->SetLineMaterial(pen->dotColor, pen->material, true);
     if (withSparkle) SetColorDrawSparkle(pen->dotColor);
     level->SetLineScale(pen->lineScale);
-}
-
-void ChallengeController::PhasePlayingHandle() {
-    timeStart = Engine::Time::CurrentTime();
-    if (curLevel != curLevelFirstTime) {
-        curLevelFirstTime = curLevel;
-        SendLevelEvent(TrackingController::PLAY_LEVEL, false);
-    }
-    StopNoti();
-    Level* level = currentLevel.Get();
-    if (level && shopData) {
-        penIndex = DataManager::Get_PenIndex(*shopData);
-        level->StopHintChallenge();
-        ApplyPen(false);
-    }
-}
-
-void ChallengeController::PhaseWaitingHandle() {
-    StopNoti();
-    PlaySfx("ChallengeWin");
-    if (Core::SpecialEndgame* effect = specialEndgame.Get()) effect->Play();
-    if (IPlayScreens* screens = IPlayScreens::Get()) screens->OpenBlock({});
-    Level* level = currentLevel.Get();
-    ForEachPoint(level, &Core::Point::PlayEffect);
-    if (level) level->LevelHandleWhenWinChallenge();
-}
-
-void ChallengeController::PhaseSkipHandle() {
-    if (IPlayScreens* screens = IPlayScreens::Get()) screens->OpenBlock({});
-    if (Level* level = currentLevel.Get()) level->StopHintChallenge();
-    StopDrawSparkle(false);
-    if (Eraser* eraser = Eraser::Instance())
-        eraser->PlayEffectForChallenge();
-    else
-        Engine::Debug::LogWarning("ChallengeController: the scene has no eraser; the skip cannot go on");
 }
 
 void ChallengeController::PlayHint() {

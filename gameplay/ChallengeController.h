@@ -19,10 +19,8 @@ public:
     void Awake() override;
     void Start() override;
 
-    void PhasePlayingHandle() override;
-    void PhaseWaitingHandle() override;
+    // The phase is only stored: the challenge has no home view.
     void PhaseHomeHandle() override {}
-    void PhaseSkipHandle() override;
 
     void PlayHint();
     void ResetLevelWhenLose();
@@ -42,6 +40,9 @@ protected:
     bool StopsSparkleAtOnceOnWin(const Core::Level&) const override { return true; }
     void OnStrokeLost(Core::Level& level) override;
     void ShowLoss(Core::Level& level) override;
+    void StopLevelHint(Core::Level& level) override;
+    void ShowWin(Core::Level& level) override;
+    void PlayWipe(Eraser& eraser) override;
 
 private:
     Engine::Routine StartScene();

@@ -3,20 +3,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/device/Log.h"
-#include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/time/Routine.h"
-#include "engine/time/Time.h"
 #include "engine/time/Wait.h"
 #include "framework/SceneInstance.h"
-#include "framework/SoundManager.h"
-#include "framework/ThePostman.h"
 #include "gameplay/DataManager.h"
-#include "gameplay/DrawSparkle.h"
 #include "gameplay/Eraser.h"
 #include "gameplay/IPlayHud.h"
 #include "gameplay/IPlayScreens.h"
@@ -25,10 +17,6 @@
 #include "gameplay/LevelSO.h"
 #include "gameplay/PenInShopStruct.h"
 #include "gameplay/Point.h"
-#include "gameplay/SpecialEndgame.h"
-#include "gameplay/TrackingController.h"
-#include "services/analytics/MParameter.h"
-#include "services/analytics/TrackingManager.h"
 
 namespace Ostrel::Manager {
 namespace {
@@ -44,10 +32,6 @@ constexpr float kHintDelayPerSegment = 0.8f;
 constexpr float kZoomTime = 0.5f;
 const Vector3 kHomePosition{0, 1.5f, 0};
 constexpr float kHomeScale = 0.7f;
-
-void PlaySfx(const char* name) {
-    if (auto* sound = Vantix::SoundManager::Instance()) sound->PlaySFX(name);
-}
 
 }  // namespace
 
@@ -101,6 +85,18 @@ void GameController::ShowLoss(Level& level) {
     level.SetLineMaterial(wrongMaterial, false);
 }
 
+void GameController::StopLevelHint(Level& level) {
+    level.StopHintNormal();
+}
+
+void GameController::ShowWin(Level& level) {
+    level.LevelHandleWhenWin();
+}
+
+void GameController::PlayWipe(Eraser& eraser) {
+    eraser.PlayEffectForNormal();
+}
+
 void GameController::SetHudInteractable(bool interactable) {
     if (Core::IPlayHud* hud = Hud()) hud->SetInteractable(interactable);
 }
@@ -136,44 +132,10 @@ Engine::Routine GameController::StartScene() {
     if (Engine::GameObject* cover = fakeLoading.Get()) cover->SetActive(false);
 }
 
-void GameController::PhasePlayingHandle() {
-    timeStart = Engine::Time::CurrentTime();
-    if (curLevel != curLevelFirstTime) {
-        curLevelFirstTime = curLevel;
-        SendLevelEvent(TrackingController::PLAY_LEVEL, false);
-    }
-    StopNoti();
-    SetHudInteractable(false);
-    Level* level = currentLevel.Get();
-    if (level && shopData) {
-        penIndex = DataManager::Get_PenIndex(*shopData);
-        level->StopHintNormal();
-        ApplyPen(false);
-    }
-}
-
-void GameController::PhaseWaitingHandle() {
-    StopNoti();
-    PlaySfx("ChallengeWin");
-    if (Core::SpecialEndgame* effect = specialEndgame.Get()) effect->Play();
-    if (IPlayScreens* screens = IPlayScreens::Get()) screens->OpenBlock({});
-    if (Level* level = currentLevel.Get()) level->LevelHandleWhenWin();
-}
-
 void GameController::PhaseHomeHandle() {
     StopNoti();
     SetHudInteractable(true);
     if (Level* level = currentLevel.Get()) level->StopHintNormal();
-}
-
-void GameController::PhaseSkipHandle() {
-    if (IPlayScreens* screens = IPlayScreens::Get()) screens->OpenBlock({});
-    if (Level* level = currentLevel.Get()) level->StopHintNormal();
-    StopDrawSparkle(false);
-    if (Eraser* eraser = Eraser::Instance())
-        eraser->PlayEffectForNormal();
-    else
-        Engine::Debug::LogWarning("GameController: the scene has no eraser; the skip cannot go on");
 }
 
 int GameController::GetLevelCollected() const {

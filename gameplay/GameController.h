@@ -20,10 +20,7 @@ public:
 
     int GetLevelCollected() const override;
 
-    void PhasePlayingHandle() override;
-    void PhaseWaitingHandle() override;
     void PhaseHomeHandle() override;
-    void PhaseSkipHandle() override;
 
     void PlayHint();
     void ResetLevelWhenLose();
@@ -51,6 +48,9 @@ protected:
     bool StopsSparkleAtOnceOnWin(const Core::Level& level) const override;
     void ShowLoss(Core::Level& level) override;
     void SetHudInteractable(bool interactable) override;
+    void StopLevelHint(Core::Level& level) override;
+    void ShowWin(Core::Level& level) override;
+    void PlayWipe(Eraser& eraser) override;
 
 private:
     Engine::Routine StartScene();

@@ -11,6 +11,7 @@
 #include "framework/ThePostman.h"
 #include "gameplay/DataManager.h"
 #include "gameplay/DrawSparkle.h"
+#include "gameplay/Eraser.h"
 #include "gameplay/IPlayHud.h"
 #include "gameplay/IPlayScreens.h"
 #include "gameplay/ItemShopData.h"
@@ -109,6 +110,41 @@ void PlayController::PhasePrepareHandle() {
     gameResult = GameResult::Unknown;
     if (Core::IPlayHud* hud = Hud()) hud->ResetDrawField();
     StartNoti();
+}
+
+void PlayController::PhasePlayingHandle() {
+    timeStart = Engine::Time::CurrentTime();
+    if (curLevel != curLevelFirstTime) {
+        curLevelFirstTime = curLevel;
+        SendLevelEvent(TrackingController::PLAY_LEVEL, false);
+    }
+    StopNoti();
+    SetHudInteractable(false);
+    Level* level = currentLevel.Get();
+    if (level && shopData) {
+        penIndex = DataManager::Get_PenIndex(*shopData);
+        StopLevelHint(*level);
+        ApplyPen(false);
+    }
+}
+
+void PlayController::PhaseWaitingHandle() {
+    StopNoti();
+    PlaySfx("ChallengeWin");
+    if (Core::SpecialEndgame* effect = specialEndgame.Get()) effect->Play();
+    if (IPlayScreens* screens = IPlayScreens::Get()) screens->OpenBlock({});
+    if (Level* level = currentLevel.Get()) ShowWin(*level);
+}
+
+void PlayController::PhaseSkipHandle() {
+    if (IPlayScreens* screens = IPlayScreens::Get()) screens->OpenBlock({});
+    if (Level* level = currentLevel.Get()) StopLevelHint(*level);
+    StopDrawSparkle(false);
+    if (Eraser* eraser = Eraser::Instance())
+        PlayWipe(*eraser);
+    else
+        Engine::Debug::LogWarning(
+            Engine::Format("{0}: the scene has no eraser; the skip cannot go on", ControllerName()));
 }
 
 void PlayController::PhaseDelayHandle() {

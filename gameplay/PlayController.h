@@ -41,6 +41,8 @@ class SpecialEndgame;
 
 namespace Ostrel::Manager {
 
+class Eraser;
+
 // What the classic and the challenge controller share: the level built from the mode's list and
 // dressed with the chosen pen and background, the phase model, the pen and hint marker, the idle
 // help, the background effects, the level analytics and the two skin messages. Each mode says
@@ -110,12 +112,12 @@ public:
 
     // Phase entry actions; the modes differ in all but Prepare and Delay.
     void PhasePrepareHandle() override;
-    virtual void PhasePlayingHandle() = 0;
+    void PhasePlayingHandle();
     void PhaseEndgameHandle();
-    virtual void PhaseWaitingHandle() = 0;
+    void PhaseWaitingHandle();
     virtual void PhaseHomeHandle() = 0;
     void PhaseDelayHandle();
-    virtual void PhaseSkipHandle() = 0;
+    void PhaseSkipHandle();
 
     // The screens' and the skip wipe's side.
     void StartNoti();
@@ -159,6 +161,10 @@ protected:
     virtual void ShowLoss(Core::Level& level) = 0;
     // Classic only: the play screen's interactable switch in the end phase.
     virtual void SetHudInteractable(bool) {}
+    // The mode's hint playback stopped; the level's won look; the mode's skip wipe.
+    virtual void StopLevelHint(Core::Level& level) = 0;
+    virtual void ShowWin(Core::Level& level) = 0;
+    virtual void PlayWipe(Eraser& eraser) = 0;
     // The pen as a new level takes it; withSparkle also gives the sparkle the pen's colour.
     virtual void ApplyPen(bool withSparkle) = 0;
 
