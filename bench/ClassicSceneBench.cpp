@@ -17,6 +17,7 @@
 #include "gameplay/GameController.h"
 #include "gameplay/Level.h"
 #include "gameplay/LevelSO.h"
+#include "sdk/Registry.h"
 
 namespace {
 
@@ -50,6 +51,11 @@ void BM_ClassicFrameWhileDrawing(benchmark::State& state) {
     Engine::World::Reset();
     Engine::MainThread::BindToCurrentThread();
     Engine::PlayerPrefs::DeleteAll();
+    // No ad fills: a banner arriving from its worker thread part-way through would make two
+    // kinds of frame, with and without the strip.
+    Sdk::Settings services;
+    services.ads = Sdk::AdsMode::NoFill;
+    Sdk::Registry::Configure(services);
     Ostrel::App::SceneTable::Register();
     Engine::SceneManager::LoadScene(3);
     Engine::FrameLoop::RunSeconds(0.5f, kDelta);
@@ -80,6 +86,7 @@ void BM_ClassicFrameWhileDrawing(benchmark::State& state) {
     }
     state.counters["edges"] = static_cast<double>(c->currentLevel->listEdges.size());
     Engine::World::Reset();
+    Sdk::Registry::Shutdown();
 }
 BENCHMARK(BM_ClassicFrameWhileDrawing)
     ->Unit(benchmark::kMicrosecond)
