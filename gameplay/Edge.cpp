@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
+#include "gameplay/ChordTest.h"
 #include "gameplay/LevelBaker.h"
 #include "gameplay/Point.h"
 #include "gameplay/SmoothPoint.h"
@@ -20,8 +21,6 @@ using OStruct::EdgeCompareStruct;
 using OStruct::EdgeTwoCompareStruct;
 
 // The degree round trip is part of the tracing rules, so both factors are single precision.
-constexpr float kRad2Deg = static_cast<float>(180.0 / 3.14159265358979323846);
-constexpr float kDeg2Rad = static_cast<float>(3.14159265358979323846 / 180.0);
 
 const EdgeTwoCompareStruct kMissingSegment{false, 999.0f, 999.0f};
 
@@ -48,25 +47,12 @@ bool Edge::Traceable() const {
 }
 
 EdgeTwoCompareStruct Edge::DistanceFromAPointToLineOfTwoPoint(Vector3 point, Vector3 start, Vector3 end) {
-    const float ax = point.x - start.x;
-    const float ay = point.y - start.y;
-    const float lx = end.x - start.x;
-    const float ly = end.y - start.y;
-    const float lengthA = std::sqrt(ax * ax + ay * ay);
-    const float lengthL = std::sqrt(lx * lx + ly * ly);
-    const float denominator = lengthA * lengthL;
-    float angle = 0.0f;
-    if (!(denominator < 1e-15f)) {
-        float cosine = std::clamp((ax * lx + ay * ly) / denominator, -1.0f, 1.0f);
-        angle = std::acos(cosine) * kRad2Deg;
-        if (!(ay * lx - ax * ly >= 0.0f)) angle = -angle;
-    }
-    n_angle = angle;
-    n_line = (end - start).Magnitude();
-    n_ch = (point - start).Magnitude();
-    const float radians = n_angle * kDeg2Rad;
-    n_ck = n_ch * std::cos(radians);
-    n_cd = n_ch * std::sin(radians);
+    const ChordMeasure m = MeasureChord(point, start, end);
+    n_angle = m.angle;
+    n_line = m.line;
+    n_ch = m.reach;
+    n_ck = m.along;
+    n_cd = m.across;
     if (n_ck < 0.0f) return {false, std::fabs(n_cd), -n_ck};
     if (n_ck > n_line) return {false, std::fabs(n_cd), n_ck - n_line};
     return {true, std::fabs(n_cd), n_ck};
@@ -76,9 +62,7 @@ EdgeCompareStruct Edge::DistanceFromAPointToStraight(Vector3 point) {
     if (!Traceable()) return {false, 9999.0f, 0.0f};
     DistanceFromAPointToLineOfTwoPoint(point, pointsInLine[0],
                                        pointsInLine[static_cast<size_t>(pointCount - 1)]);
-    if (n_ck < 0.0f) return {false, -n_ck, 0.0f};
-    if (n_ck > n_line) return {false, n_ck - n_line, 0.0f};
-    return {true, std::fabs(n_cd), 0.0f};
+    return RankByChord({n_angle, n_line, n_ch, n_ck, n_cd});
 }
 
 float Edge::DistanceFromAPointToThis(Vector3 point) {

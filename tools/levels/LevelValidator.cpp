@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "gameplay/ChordTest.h"
+#include "gameplay/EdgeCompareStruct.h"
 #include "tools/levels/EdgeCurve.h"
 #include "tools/levels/LevelSolver.h"
 
@@ -32,40 +34,6 @@ float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
     float t = len2 > 0 ? Vector2::Dot(p - a, ab) / len2 : 0;
     t = std::clamp(t, 0.0f, 1.0f);
     return Vector2::Distance(p, a + ab * t);
-}
-
-// How the challenge draw field ranks an edge for a finger: by the straight chord from the edge's
-// first sample to its last. A finger whose projection falls within the chord ranks before one
-// beyond it; then the smaller value wins (across the chord inside, beyond the nearer end outside).
-// The angle round trip copies the game's arithmetic, so that near-ties fall the same way.
-struct ChordRank {
-    bool inside = false;
-    float value = 0;
-
-    bool Before(const ChordRank& other) const {
-        if (inside != other.inside) return inside;
-        return value < other.value;
-    }
-};
-
-ChordRank RankByChord(Vector2 finger, Vector2 start, Vector2 end) {
-    constexpr float rad2Deg = static_cast<float>(180.0 / 3.14159265358979323846);
-    constexpr float deg2Rad = static_cast<float>(3.14159265358979323846 / 180.0);
-    const float ax = finger.x - start.x, ay = finger.y - start.y;
-    const float lx = end.x - start.x, ly = end.y - start.y;
-    const float denominator = std::sqrt(ax * ax + ay * ay) * std::sqrt(lx * lx + ly * ly);
-    float angle = 0.0f;
-    if (!(denominator < 1e-15f)) {
-        angle = std::acos(std::clamp((ax * lx + ay * ly) / denominator, -1.0f, 1.0f)) * rad2Deg;
-        if (!(ay * lx - ax * ly >= 0.0f)) angle = -angle;
-    }
-    const float line = (end - start).Magnitude();
-    const float reach = (finger - start).Magnitude();
-    const float along = reach * std::cos(angle * deg2Rad);
-    const float across = reach * std::sin(angle * deg2Rad);
-    if (along < 0.0f) return {false, -along};
-    if (along > line) return {false, along - line};
-    return {true, std::fabs(across)};
 }
 
 bool IsHexColor(const std::string& c) {
@@ -186,18 +154,19 @@ private:
             edgesAt[s_.edges[i].b].push_back(static_cast<int>(i));
         }
         std::vector<char> done(s_.edges.size(), 0);
+        // The game's own chord arithmetic, so that near-ties fall as they do in play.
         auto rank = [&](int edge, Vector2 finger) {
             const auto& smp = samples_[edge];
-            if (smp.size() < 2) return ChordRank{false, 9999.0f};
-            return RankByChord(finger, smp.front(), smp.back());
+            if (smp.size() < 2) return OStruct::EdgeCompareStruct{false, 9999.0f, 0.0f};
+            return Core::RankByChord(Core::MeasureChord(finger, smp.front(), smp.back()));
         };
         auto best = [&](int point, Vector2 finger, int except) {
             int chosen = -1;
-            ChordRank chosenRank{false, 9999.0f};
+            OStruct::EdgeCompareStruct chosenRank{false, 9999.0f, 0.0f};
             for (int edge : edgesAt[point]) {
                 if (edge == except || done[edge]) continue;
-                const ChordRank r = rank(edge, finger);
-                if (r.Before(chosenRank)) {
+                const OStruct::EdgeCompareStruct r = rank(edge, finger);
+                if (r.CompareStraight(chosenRank)) {
                     chosenRank = r;
                     chosen = edge;
                 }
@@ -234,7 +203,8 @@ private:
                 for (size_t k = 2; current >= 0 && k < walk.size(); ++k) {
                     if (!canSwitch(current, here, walk[k])) break;
                     const int other = best(here, walk[k], current);
-                    if (other >= 0 && rank(other, walk[k]).Before(rank(current, walk[k]))) current = other;
+                    if (other >= 0 && rank(other, walk[k]).CompareStraight(rank(current, walk[k])))
+                        current = other;
                 }
                 if (current != target) {
                     Error(
