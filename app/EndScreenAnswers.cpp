@@ -10,12 +10,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/ScreenManager.h"
-#include "framework/SimpleButton.h"
-#include "screens/EndChallengeBox.h"
-#include "screens/EndgameBox.h"
-#include "screens/LevelChestBox.h"
-#include "screens/LevelSkinBox.h"
+#include "framework/boxes/ScreenManager.h"
+#include "framework/buttons/SimpleButton.h"
+#include "screens/endlevel/EndChallengeBox.h"
+#include "screens/endlevel/EndgameBox.h"
+#include "screens/endlevel/LevelChestBox.h"
+#include "screens/endlevel/LevelSkinBox.h"
 
 namespace Ostrel::App {
 namespace {

@@ -4,17 +4,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/device/Clock.h"
-#include "engine/device/Log.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Anim.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "framework/Timer.h"
-#include "gameplay/DataManager.h"
+#include "framework/data/Timer.h"
+#include "gameplay/data/DataManager.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/MaxManager.h"
 #include "services/analytics/CrashlyticsManager.h"

@@ -4,9 +4,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "gameplay/Edge.h"
-#include "gameplay/Level.h"
-#include "gameplay/Point.h"
+#include "gameplay/level/Edge.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/Point.h"
 
 namespace Ostrel::App {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/render/Vector2.h"
-#include "engine/render/Vector3.h"
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
 
 namespace Engine {
 class Camera;

@@ -13,13 +13,13 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/ScreenManager.h"
-#include "gameplay/Edge.h"
-#include "gameplay/Point.h"
-#include "gameplay/TutorialController.h"
-#include "gameplay/TutorialLevel.h"
-#include "screens/BlockBox.h"
-#include "screens/TutorialBox.h"
+#include "framework/boxes/ScreenManager.h"
+#include "gameplay/controllers/TutorialController.h"
+#include "gameplay/level/Edge.h"
+#include "gameplay/level/Point.h"
+#include "gameplay/level/TutorialLevel.h"
+#include "screens/play/BlockBox.h"
+#include "screens/play/TutorialBox.h"
 
 namespace Ostrel::App {
 namespace {

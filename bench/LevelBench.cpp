@@ -5,15 +5,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/device/Log.h"
 #include "engine/render/LineRenderer.h"
-#include "gameplay/Edge.h"
-#include "gameplay/LevelBaker.h"
-#include "gameplay/LevelFile.h"
-#include "gameplay/LevelTemplate.h"
-#include "gameplay/Point.h"
+#include "gameplay/level/Edge.h"
+#include "gameplay/level/LevelBaker.h"
+#include "gameplay/level/LevelFile.h"
+#include "gameplay/level/LevelTemplate.h"
+#include "gameplay/level/Point.h"
 
 namespace {
 

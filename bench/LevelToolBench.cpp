@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Resources.h"
-#include "gameplay/LevelFile.h"
+#include "gameplay/level/LevelFile.h"
 #include "tools/levels/LevelSet.h"
 #include "tools/levels/LevelSolver.h"
 #include "tools/levels/SetBaker.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/MainThread.h"

@@ -3,20 +3,20 @@
 #include <cmath>
 
 #include "engine/backend/headless/OffscreenRenderer.h"
-#include "engine/device/Log.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/UIFactory.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UIFactory.h"
 
 namespace {
 
@@ -74,8 +74,10 @@ void BM_BuildDrawList(benchmark::State& state) {
 void AddUI() {
     Canvas* canvas = UI::NewCanvas("bench", 10);
     for (int i = 0; i < 30; ++i) {
-        Image* img = UI::NewImage("img", canvas->transform(), {160, 90}, Color::FromRgba32(90, 170, 250, 200));
-        UI::Place(img->gameObject(), {0.5f, 0.5f}, {-400.0f + (i % 6) * 160, -700.0f + (i / 6) * 280}, {150, 90});
+        Image* img =
+            UI::NewImage("img", canvas->transform(), {160, 90}, Color::FromRgba32(90, 170, 250, 200));
+        UI::Place(img->gameObject(), {0.5f, 0.5f}, {-400.0f + (i % 6) * 160, -700.0f + (i / 6) * 280},
+                  {150, 90});
     }
     for (int i = 0; i < 10; ++i) {
         Label* l = UI::NewLabel("label", canvas->transform(), {500, 90}, Format("Level {0}", i + 1), 56,

@@ -2,15 +2,15 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/device/Log.h"
-#include "gameplay/Edge.h"
-#include "gameplay/Level.h"
-#include "gameplay/LevelBaker.h"
-#include "gameplay/LevelFile.h"
-#include "gameplay/LevelTemplate.h"
-#include "gameplay/Point.h"
+#include "gameplay/level/Edge.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/LevelBaker.h"
+#include "gameplay/level/LevelFile.h"
+#include "gameplay/level/LevelTemplate.h"
+#include "gameplay/level/Point.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
-#include "engine/device/Log.h"
 #include "sdk/adkit/LocalAdKit.h"
 #include "sdk/analytics/LocalAnalyticsClient.h"
 #include "sdk/analytics/LocalApp.h"

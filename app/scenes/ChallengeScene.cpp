@@ -2,11 +2,11 @@
 
 #include "app/scenes/ClassicScene.h"
 #include "app/scenes/SceneParts.h"
+#include "engine/base/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/render/Color.h"
-#include "gameplay/ChallengeController.h"
-#include "gameplay/LevelSO.h"
+#include "gameplay/controllers/ChallengeController.h"
+#include "gameplay/data/LevelSO.h"
 
 namespace Ostrel::App {
 

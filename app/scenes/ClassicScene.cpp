@@ -5,14 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "gameplay/DataManager.h"
-#include "gameplay/DotEffect.h"
-#include "gameplay/GameController.h"
-#include "gameplay/HomeManager.h"
-#include "gameplay/ItemShopData.h"
-#include "gameplay/LevelSO.h"
-#include "screens/PlayScreens.h"
+#include "gameplay/controllers/GameController.h"
+#include "gameplay/controllers/HomeManager.h"
+#include "gameplay/data/DataManager.h"
+#include "gameplay/data/ItemShopData.h"
+#include "gameplay/data/LevelSO.h"
+#include "gameplay/effects/DotEffect.h"
 #include "screens/layouts/EndLevelLayouts.h"
+#include "screens/play/PlayScreens.h"
 
 namespace Ostrel::App {
 

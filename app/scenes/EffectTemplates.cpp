@@ -11,10 +11,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "gameplay/AntEndgame.h"
-#include "gameplay/ButterflyEndgame.h"
-#include "gameplay/MeteorEndgame.h"
-#include "gameplay/ParticleDelayLoop.h"
+#include "gameplay/effects/AntEndgame.h"
+#include "gameplay/effects/ButterflyEndgame.h"
+#include "gameplay/effects/MeteorEndgame.h"
+#include "gameplay/effects/ParticleDelayLoop.h"
 
 namespace Ostrel::App {
 namespace {

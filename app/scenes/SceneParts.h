@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/render/Color.h"
-#include "engine/render/Vector3.h"
+#include "engine/base/Color.h"
+#include "engine/base/Vector3.h"
 
 namespace Engine {
 class Camera;

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/device/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -17,13 +17,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
-#include "gameplay/CameraConfig.h"
-#include "gameplay/DrawSparkle.h"
-#include "gameplay/ItemShopData.h"
-#include "gameplay/LevelFile.h"
-#include "gameplay/TutorialController.h"
-#include "gameplay/TutorialLevel.h"
-#include "screens/TutorialScreens.h"
+#include "gameplay/controllers/CameraConfig.h"
+#include "gameplay/controllers/TutorialController.h"
+#include "gameplay/data/ItemShopData.h"
+#include "gameplay/domains/DrawSparkle.h"
+#include "gameplay/level/LevelFile.h"
+#include "gameplay/level/TutorialLevel.h"
+#include "screens/play/TutorialScreens.h"
 
 namespace Ostrel::App {
 namespace {

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimatedProperties.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/device/Log.h"
 
 namespace Engine {
 namespace {

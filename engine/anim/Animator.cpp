@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/device/Log.h"
 #include "engine/time/Time.h"
 
 namespace Engine {

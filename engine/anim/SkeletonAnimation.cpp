@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/device/Log.h"
 #include "engine/time/Time.h"
 
 namespace Engine {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/audio/SdlAudioMixer.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
-#include "engine/device/Log.h"
 
 namespace Engine {
 namespace {

@@ -7,8 +7,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/device/Log.h"
 
 namespace Engine {
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 
 namespace Engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
-#include "engine/device/Log.h"
 #include "engine/time/FrameLoop.h"
 
 namespace Engine {

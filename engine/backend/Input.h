@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/Vector2.h"
+#include "engine/base/Vector2.h"
 #include "engine/ui/EventSystem.h"
 
 namespace Engine {

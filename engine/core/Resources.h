@@ -12,9 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/device/Log.h"
-#include "engine/render/Quaternion.h"
-#include "engine/render/Vector3.h"
+#include "engine/base/Log.h"
+#include "engine/base/Quaternion.h"
+#include "engine/base/Vector3.h"
 
 namespace Engine {
 

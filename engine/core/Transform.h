@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Quaternion.h"
+#include "engine/base/Vector3.h"
 #include "engine/core/Component.h"
-#include "engine/render/Quaternion.h"
-#include "engine/render/Vector3.h"
 
 namespace Engine {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/device/Log.h"
 #include "engine/time/MainThread.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"

@@ -14,8 +14,8 @@
 #include <system_error>
 
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
-#include "engine/device/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace Engine {

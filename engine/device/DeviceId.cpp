@@ -2,9 +2,9 @@
 
 #include <random>
 
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/device/Application.h"
-#include "engine/device/Log.h"
 #include "engine/prefs/PrefsFileOps.h"
 
 namespace Engine {

@@ -8,11 +8,11 @@
 #include <thread>
 #include <unordered_map>
 
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
-#include "engine/device/Clock.h"
-#include "engine/device/Log.h"
 #include "engine/prefs/PrefsFile.h"
 #include "engine/prefs/PrefsFileOps.h"
+#include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
 
 namespace Engine {

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/Color.h"
+#include "engine/base/Matrix4x4.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vector3.h"
 #include "engine/core/Behaviour.h"
-#include "engine/device/Screen.h"
-#include "engine/render/Color.h"
-#include "engine/render/Matrix4x4.h"
-#include "engine/render/Rect.h"
-#include "engine/render/Vector3.h"
+#include "engine/render/Screen.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/Matrix4x4.h"
+#include "engine/base/Rect.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Matrix4x4.h"
-#include "engine/render/Rect.h"
 
 namespace Engine {
 

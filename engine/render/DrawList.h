@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/Color.h"
-#include "engine/render/Color32.h"
-#include "engine/render/Rect.h"
+#include "engine/base/Color.h"
+#include "engine/base/Color32.h"
+#include "engine/base/Rect.h"
 
 namespace Engine {
 

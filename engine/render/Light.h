@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/Color.h"
 #include "engine/core/Behaviour.h"
-#include "engine/render/Color.h"
 
 namespace Engine {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/base/Color.h"
+#include "engine/base/Vector3.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Vector3.h"
 
 namespace Engine {
 

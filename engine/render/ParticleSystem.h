@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/base/Color.h"
+#include "engine/base/Vector3.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Vector3.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Color.h"
-#include "engine/render/Vector3.h"
+#include "engine/base/Color.h"
+#include "engine/base/Vector3.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 
 namespace Engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <map>
 #include <mutex>
 
+#include "engine/base/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/device/Log.h"
 
 namespace Engine {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/Rect.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vector2.h"
 #include "engine/render/Texture.h"
-#include "engine/render/Vector2.h"
 
 namespace Engine {
 

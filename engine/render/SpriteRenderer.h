@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/Color.h"
+#include "engine/base/Color.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 

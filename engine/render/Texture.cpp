@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cstring>
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 
 namespace Engine {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/device/Log.h"
 #include "engine/time/MainThread.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"

@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 
 namespace Engine {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/device/Log.h"
 #include "engine/time/Task.h"
 #include "engine/time/Time.h"
 

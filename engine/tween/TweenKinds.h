@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Color.h"
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Color.h"
-#include "engine/render/Vector2.h"
-#include "engine/render/Vector3.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/ValueDriver.h"
 

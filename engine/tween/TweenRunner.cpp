@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
-#include "engine/device/Log.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/render/Color.h"
+#include "engine/base/Color.h"
 
 namespace Engine {
 

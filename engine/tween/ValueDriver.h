@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/render/Quaternion.h"
+#include "engine/base/Quaternion.h"
 #include "engine/tween/TweenDriver.h"
 
 namespace Engine {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "engine/base/Color.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Event.h"
 #include "engine/ui/PointerEvents.h"

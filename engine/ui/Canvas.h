@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Vector2.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Vector2.h"
 
 namespace Engine {
 

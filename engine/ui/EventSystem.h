@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/base/Vector2.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Vector2.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace Engine {

@@ -7,7 +7,7 @@
 #include <map>
 #include <mutex>
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 
 namespace Engine {
 namespace {

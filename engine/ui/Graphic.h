@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "engine/base/Color.h"
+#include "engine/base/Vector2.h"
 #include "engine/core/Behaviour.h"
-#include "engine/render/Color.h"
 #include "engine/render/Material.h"
-#include "engine/render/Vector2.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/base/Color.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Vector2.h"
+#include "engine/base/Vector2.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Vector2.h"
-#include "engine/render/Vector3.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Vector2.h"
-#include "engine/render/Vector3.h"
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
 
 namespace Engine {
 

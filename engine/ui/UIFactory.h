@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Color.h"
+#include "engine/base/Color.h"
+#include "engine/base/Vector2.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Vector2.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 

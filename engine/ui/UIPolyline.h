@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/Vector2.h"
+#include "engine/base/Vector2.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {

@@ -8,10 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/Color32.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Color32.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/SortingLayer.h"

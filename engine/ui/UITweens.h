@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/Color.h"
-#include "engine/render/Vector2.h"
-#include "engine/render/Vector3.h"
+#include "engine/base/Color.h"
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
 #include "engine/tween/TweenTypes.h"
 
 namespace Engine {

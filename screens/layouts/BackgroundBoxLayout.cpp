@@ -1,10 +1,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
-#include "screens/BackgroundBox.h"
-#include "screens/BgTutorialBox.h"
 #include "screens/layouts/LayoutKit.h"
 #include "screens/layouts/PlayLayouts.h"
+#include "screens/play/BackgroundBox.h"
+#include "screens/play/BgTutorialBox.h"
 
 namespace Ostrel::Box::Layout {
 namespace {

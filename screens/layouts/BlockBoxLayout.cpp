@@ -1,9 +1,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
-#include "screens/BlockBox.h"
 #include "screens/layouts/LayoutKit.h"
 #include "screens/layouts/PlayLayouts.h"
+#include "screens/play/BlockBox.h"
 
 namespace Ostrel::Box::Layout {
 

@@ -1,10 +1,10 @@
 #include "engine/ui/Canvas.h"
-#include "framework/SimpleButtonWithIcon.h"
-#include "gameplay/ChallengeDomain.h"
-#include "screens/ChallengeBox.h"
+#include "framework/buttons/SimpleButtonWithIcon.h"
+#include "gameplay/domains/ChallengeDomain.h"
 #include "screens/layouts/LayoutKit.h"
 #include "screens/layouts/PlayHudLayout.h"
 #include "screens/layouts/PlayLayouts.h"
+#include "screens/play/ChallengeBox.h"
 
 namespace Ostrel::Box::Layout {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
-#include "framework/SimpleButton.h"
+#include "framework/buttons/SimpleButton.h"
 
 namespace Ostrel::Box::EndLayout {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Color.h"
-#include "engine/render/Vector2.h"
+#include "engine/base/Color.h"
+#include "engine/base/Vector2.h"
 #include "engine/ui/Font.h"
 
 namespace Engine {

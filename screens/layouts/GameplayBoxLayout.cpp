@@ -1,10 +1,10 @@
 #include "engine/ui/Canvas.h"
-#include "framework/UIPanelAnimation.h"
-#include "gameplay/DrawDomain.h"
-#include "screens/GameplayBox.h"
+#include "framework/boxes/UIPanelAnimation.h"
+#include "gameplay/domains/DrawDomain.h"
 #include "screens/layouts/LayoutKit.h"
 #include "screens/layouts/PlayHudLayout.h"
 #include "screens/layouts/PlayLayouts.h"
+#include "screens/play/GameplayBox.h"
 
 namespace Ostrel::Box::Layout {
 namespace {

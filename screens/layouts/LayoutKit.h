@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Color.h"
+#include "engine/base/Vector2.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Color.h"
-#include "engine/render/Vector2.h"
 
 namespace Engine {
 class Canvas;

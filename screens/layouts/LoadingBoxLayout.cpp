@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "screens/LoadingBox.h"
 #include "screens/layouts/LoadingCover.h"
+#include "screens/loading/LoadingBox.h"
 
 namespace Ostrel::Box::Layout {
 namespace {

@@ -9,12 +9,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIFactory.h"
-#include "framework/SimpleButton.h"
-#include "framework/SimpleButtonWithIcon.h"
-#include "framework/UIPanelAnimation.h"
-#include "screens/PenSound.h"
-#include "screens/WinBadge.h"
+#include "framework/boxes/UIPanelAnimation.h"
+#include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/SimpleButtonWithIcon.h"
 #include "screens/layouts/LayoutKit.h"
+#include "screens/play/PenSound.h"
+#include "screens/play/WinBadge.h"
 
 // The layout the classic and the challenge play HUDs share: the draw field under everything, the
 // level label, the four round buttons, skip and hint with their glows and ad badges, the tip

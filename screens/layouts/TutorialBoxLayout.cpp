@@ -7,12 +7,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIFactory.h"
-#include "framework/SimpleButton.h"
-#include "gameplay/TutorialDomain.h"
-#include "screens/PenSound.h"
-#include "screens/TutorialBox.h"
+#include "framework/buttons/SimpleButton.h"
+#include "gameplay/domains/TutorialDomain.h"
 #include "screens/layouts/LayoutKit.h"
 #include "screens/layouts/PlayHudLayout.h"
+#include "screens/play/PenSound.h"
+#include "screens/play/TutorialBox.h"
 
 namespace Ostrel::Box::Layout {
 namespace {

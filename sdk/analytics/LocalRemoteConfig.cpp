@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 
 namespace Sdk::Analytics {
 namespace {

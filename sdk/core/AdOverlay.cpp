@@ -3,7 +3,7 @@
 #include <map>
 #include <mutex>
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 
 namespace Sdk {
 namespace {

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 
 namespace Sdk {
 namespace {

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string_view>
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 
 namespace Sdk {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 
 namespace Sdk {
 namespace {

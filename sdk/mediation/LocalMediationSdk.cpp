@@ -1,6 +1,6 @@
 #include "sdk/mediation/LocalMediationSdk.h"
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 #include "sdk/core/AdOverlay.h"
 #include "sdk/core/FullScreenShow.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/Color.h"
+#include "engine/base/Color.h"
 #include "sdk/core/Event.h"
 #include "sdk/core/Journal.h"
 

@@ -1,9 +1,9 @@
 #include "services/ads/AdManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/device/Application.h"
-#include "engine/device/Clock.h"
-#include "engine/device/Log.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Routine.h"
 #include "services/ads/AdConstants.h"
 #include "services/ads/AdPopup.h"

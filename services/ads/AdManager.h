@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/device/DateTime.h"
-#include "framework/Singleton.h"
+#include "engine/time/DateTime.h"
+#include "framework/singletons/Singleton.h"
 #include "services/ads/AdConfigData.h"
 #include "services/ads/AdSettings.h"
 #include "services/ads/ShowBannerMode.h"

@@ -1,7 +1,7 @@
 #include "services/ads/AdPopup.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
-#include "engine/device/Log.h"
 
 namespace Tavoro {
 namespace {

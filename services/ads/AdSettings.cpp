@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "engine/device/Log.h"
 
 namespace Tavoro {
 namespace {

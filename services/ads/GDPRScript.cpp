@@ -1,6 +1,6 @@
 #include "services/ads/GDPRScript.h"
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 #include "engine/time/Time.h"
 #include "sdk/Registry.h"
 #include "services/ads/MaxManager.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "framework/Singleton.h"
+#include "framework/singletons/Singleton.h"
 #include "sdk/adkit/AdKit.h"
 
 namespace Game {

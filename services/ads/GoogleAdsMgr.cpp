@@ -1,6 +1,6 @@
 #include "services/ads/GoogleAdsMgr.h"
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 #include "sdk/Registry.h"
 #include "services/ads/AdPopup.h"
 #include "services/ads/AdSettings.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/Singleton.h"
+#include "framework/singletons/Singleton.h"
 #include "sdk/adkit/AdKit.h"
 
 // Drives the second ad SDK: the collapsible bottom banner of the facade's banner cycle and

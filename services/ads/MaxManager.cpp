@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/device/Log.h"
-#include "engine/device/Screen.h"
-#include "framework/EventManager.h"
+#include "engine/base/Log.h"
+#include "engine/render/Screen.h"
+#include "framework/messages/EventManager.h"
 #include "sdk/Registry.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdSettings.h"

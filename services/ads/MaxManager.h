@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/Singleton.h"
+#include "framework/singletons/Singleton.h"
 #include "sdk/mediation/MediationSdk.h"
 #include "services/ads/AdConfigData.h"
 

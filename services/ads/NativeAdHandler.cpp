@@ -1,6 +1,6 @@
 #include "services/ads/NativeAdHandler.h"
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 #include "sdk/Registry.h"
 #include "services/ads/AdSettings.h"
 #include "services/ads/OnMainThread.h"

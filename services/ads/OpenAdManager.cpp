@@ -1,7 +1,7 @@
 #include "services/ads/OpenAdManager.h"
 
-#include "engine/device/Clock.h"
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
+#include "engine/time/Clock.h"
 #include "sdk/Registry.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdSettings.h"

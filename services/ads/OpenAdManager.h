@@ -6,9 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/device/DateTime.h"
+#include "engine/time/DateTime.h"
 #include "engine/time/Routine.h"
-#include "framework/Singleton.h"
+#include "framework/singletons/Singleton.h"
 #include "sdk/adkit/AdKit.h"
 
 namespace Tavoro {

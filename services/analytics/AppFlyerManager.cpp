@@ -1,7 +1,7 @@
 #include "services/analytics/AppFlyerManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/device/DeviceId.h"
-#include "engine/device/Log.h"
 #include "sdk/Registry.h"
 #include "sdk/attribution/Attribution.h"
 #include "services/analytics/MParameter.h"

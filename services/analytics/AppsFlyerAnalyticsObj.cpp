@@ -1,7 +1,7 @@
 #include "services/analytics/AppsFlyerAnalyticsObj.h"
 
+#include "engine/base/Log.h"
 #include "engine/device/DeviceId.h"
-#include "engine/device/Log.h"
 #include "sdk/Registry.h"
 #include "sdk/attribution/Attribution.h"
 #include "services/analytics/TrackingManager.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "framework/Singleton.h"
+#include "framework/singletons/Singleton.h"
 #include "services/analytics/ITrackingObject.h"
 
 namespace Tavoro {

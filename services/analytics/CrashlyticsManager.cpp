@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 #include "sdk/Registry.h"
 #include "sdk/analytics/App.h"
 #include "sdk/analytics/CrashReporting.h"

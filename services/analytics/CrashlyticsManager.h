@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Singleton.h"
+#include "framework/singletons/Singleton.h"
 
 // Switches on the crash reporting of the product-analytics service: once its dependency check
 // succeeds, every uncaught error is a fatal crash report. A failed check leaves it off for the run.

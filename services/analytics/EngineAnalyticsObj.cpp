@@ -3,8 +3,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/base/Log.h"
 #include "engine/device/DeviceId.h"
-#include "engine/device/Log.h"
 #include "engine/time/Task.h"
 #include "services/analytics/TrackingManager.h"
 

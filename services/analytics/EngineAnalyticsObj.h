@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Singleton.h"
+#include "framework/singletons/Singleton.h"
 #include "services/analytics/ITrackingObject.h"
 
 namespace Tavoro {

@@ -2,10 +2,10 @@
 
 #include <chrono>
 
+#include "engine/base/Log.h"
 #include "engine/device/DeviceId.h"
-#include "engine/device/Log.h"
 #include "engine/time/MainThread.h"
-#include "framework/StringUtility.h"
+#include "framework/utils/StringUtility.h"
 #include "sdk/Registry.h"
 #include "sdk/analytics/AnalyticsClient.h"
 #include "services/analytics/FirebaseMessageObject.h"

@@ -1,6 +1,6 @@
 #include "services/analytics/FirebaseMessageObject.h"
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 #include "sdk/Registry.h"
 #include "services/analytics/FirebaseAnalyticsObj.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "framework/Singleton.h"
+#include "framework/singletons/Singleton.h"
 #include "sdk/analytics/App.h"
 #include "sdk/analytics/Messaging.h"
 

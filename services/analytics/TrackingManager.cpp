@@ -2,8 +2,8 @@
 
 #include <exception>
 
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
-#include "engine/device/Log.h"
 
 namespace Tavoro {
 namespace {

@@ -1,7 +1,7 @@
 #include "services/analytics/TrackingObjScript.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/device/Log.h"
 #include "services/analytics/TrackingManager.h"
 #include "services/analytics/TrackingSetting.h"
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 
 namespace Tavoro {
 namespace {

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/device/Application.h"
-#include "engine/device/Log.h"
-#include "framework/EventManager.h"
-#include "framework/NormalEventInvoker.h"
-#include "framework/StringUtility.h"
+#include "framework/messages/EventManager.h"
+#include "framework/messages/NormalEventInvoker.h"
+#include "framework/utils/StringUtility.h"
 #include "sdk/Registry.h"
 #include "sdk/analytics/App.h"
 #include "services/analytics/FirebaseAnalyticsObj.h"

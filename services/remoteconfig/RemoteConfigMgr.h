@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "framework/Singleton.h"
+#include "framework/singletons/Singleton.h"
 #include "sdk/analytics/RemoteConfig.h"
 #include "services/remoteconfig/FirebaseRemoteData.h"
 

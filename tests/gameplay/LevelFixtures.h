@@ -4,10 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/LineRenderer.h"
-#include "gameplay/Edge.h"
-#include "gameplay/LevelBaker.h"
-#include "gameplay/LevelRecord.h"
-#include "gameplay/Point.h"
+#include "gameplay/level/Edge.h"
+#include "gameplay/level/LevelBaker.h"
+#include "gameplay/level/LevelRecord.h"
+#include "gameplay/level/Point.h"
 
 namespace Testing {
 

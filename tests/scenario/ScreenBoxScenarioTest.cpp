@@ -8,10 +8,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIFactory.h"
-#include "framework/AudioSO.h"
-#include "framework/FeatureBox.h"
-#include "framework/ScreenManager.h"
-#include "framework/SoundManager.h"
+#include "framework/boxes/FeatureBox.h"
+#include "framework/boxes/ScreenManager.h"
+#include "framework/sound/AudioSO.h"
+#include "framework/sound/SoundManager.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 #include "sdk/analytics/LocalCrashReporting.h"
 #include "tests/sdk/SdkFixture.h"
 

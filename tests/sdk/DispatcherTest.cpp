@@ -1,7 +1,7 @@
 #include <atomic>
 #include <thread>
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 #include "sdk/core/Dispatcher.h"
 #include "sdk/core/Timing.h"
 #include "tests/sdk/SdkFixture.h"

@@ -1,6 +1,6 @@
 #include <fstream>
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 #include "sdk/analytics/LocalRemoteConfig.h"
 #include "tests/sdk/SdkFixture.h"
 

@@ -1,7 +1,7 @@
 #include <optional>
 
+#include "engine/base/Log.h"
 #include "engine/device/Application.h"
-#include "engine/device/Log.h"
 #include "engine/time/FrameLoop.h"
 #include "services/ads/GoogleAdsMgr.h"
 #include "tests/services/AdsFixture.h"

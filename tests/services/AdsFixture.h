@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Resources.h"
-#include "engine/device/Clock.h"
+#include "engine/time/Clock.h"
 #include "engine/time/MainThread.h"
 #include "engine/time/Time.h"
 #include "sdk/Registry.h"

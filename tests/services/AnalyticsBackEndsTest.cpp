@@ -2,7 +2,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 #include "sdk/analytics/LocalAnalyticsClient.h"
 #include "sdk/attribution/LocalAttribution.h"
 #include "services/analytics/AppsFlyerAnalyticsObj.h"

@@ -4,7 +4,7 @@
 #include <csignal>
 #include <stdexcept>
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 #include "sdk/analytics/LocalCrashReporting.h"
 #include "services/analytics/CrashlyticsManager.h"
 #include "tests/sdk/SdkFixture.h"

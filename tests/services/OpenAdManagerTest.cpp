@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 #include "services/ads/OpenAdManager.h"
 #include "services/remoteconfig/RemoteConfigMgr.h"
 #include "tests/services/AdsFixture.h"

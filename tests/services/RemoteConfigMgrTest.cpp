@@ -1,9 +1,9 @@
 #include <fstream>
 #include <string>
 
-#include "engine/device/Log.h"
-#include "framework/EventManager.h"
-#include "framework/NormalEventInvoker.h"
+#include "engine/base/Log.h"
+#include "framework/messages/EventManager.h"
+#include "framework/messages/NormalEventInvoker.h"
 #include "sdk/analytics/LocalRemoteConfig.h"
 #include "services/remoteconfig/RemoteConfigMgr.h"
 #include "tests/sdk/SdkFixture.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 #include "sdk/analytics/LocalAnalyticsClient.h"
 #include "sdk/analytics/LocalApp.h"
 #include "sdk/analytics/LocalCrashReporting.h"

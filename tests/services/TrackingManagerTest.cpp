@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/device/Log.h"
 #include "services/analytics/TrackingManager.h"
 #include "services/analytics/TrackingObjScript.h"
 #include "tests/support/TempDir.h"

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "engine/core/Resources.h"
-#include "gameplay/LevelFile.h"
+#include "gameplay/level/LevelFile.h"
 #include "tests/tools/LevelFixtures.h"
 #include "tools/levels/LevelSource.h"
 #include "tools/levels/LevelTool.h"

@@ -5,10 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "gameplay/Edge.h"
-#include "gameplay/Level.h"
-#include "gameplay/LevelTemplate.h"
-#include "gameplay/Point.h"
+#include "gameplay/level/Edge.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/LevelTemplate.h"
+#include "gameplay/level/Point.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/levels/SetBaker.h"
 

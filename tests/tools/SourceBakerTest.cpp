@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gameplay/LevelFile.h"
+#include "gameplay/level/LevelFile.h"
 #include "tests/tools/LevelFixtures.h"
 #include "tools/levels/SourceBaker.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/Vector2.h"
+#include "engine/base/Vector2.h"
 #include "tools/levels/LevelSource.h"
 
 namespace Ostrel::Tools {

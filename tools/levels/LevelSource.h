@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/render/Vector2.h"
+#include "engine/base/Vector2.h"
 
 namespace Ostrel::Tools {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "gameplay/ChordTest.h"
-#include "gameplay/EdgeCompareStruct.h"
+#include "gameplay/level/ChordTest.h"
+#include "gameplay/level/EdgeCompareStruct.h"
 #include "tools/levels/EdgeCurve.h"
 #include "tools/levels/LevelSolver.h"
 

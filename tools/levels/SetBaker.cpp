@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "gameplay/LevelFile.h"
+#include "gameplay/level/LevelFile.h"
 #include "tools/levels/LevelSet.h"
 #include "tools/levels/SourceBaker.h"
 

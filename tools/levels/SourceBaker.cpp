@@ -1,7 +1,7 @@
 #include "tools/levels/SourceBaker.h"
 
-#include "gameplay/LevelBaker.h"
-#include "gameplay/LevelFile.h"
+#include "gameplay/level/LevelBaker.h"
+#include "gameplay/level/LevelFile.h"
 #include "tools/levels/EdgeCurve.h"
 #include "tools/levels/LevelSolver.h"
 

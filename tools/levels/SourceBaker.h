@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "gameplay/LevelRecord.h"
+#include "gameplay/level/LevelRecord.h"
 #include "tools/levels/LevelSource.h"
 #include "tools/levels/LevelValidator.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/backend/Input.h"
 #include "engine/backend/headless/OffscreenRenderer.h"
-#include "engine/device/Log.h"
+#include "engine/base/Log.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/MainThread.h"
 #include "engine/time/Time.h"

@@ -4,9 +4,9 @@
 #include <SDL_image.h>
 
 #include "engine/backend/sdl/SdlDrawListRenderer.h"
-#include "engine/device/Log.h"
-#include "engine/device/Screen.h"
+#include "engine/base/Log.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine {

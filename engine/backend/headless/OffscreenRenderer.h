@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Color32.h"
+#include "engine/base/Color32.h"
 #include "engine/render/DrawList.h"
 
 struct SDL_Surface;

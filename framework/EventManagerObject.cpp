@@ -1,7 +1,0 @@
-#include "framework/EventManagerObject.h"
-
-#include "framework/EventManager.h"
-
-void EventManagerObject::Awake() {
-    EventManager::Initialize();
-}

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "framework/OwnedEvent.h"
-
-// Raised each time a Timer's countdown reaches its end.
-class TimerFinishedEvent : public Vantix::OwnedEvent<> {};

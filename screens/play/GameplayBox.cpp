@@ -1,0 +1,155 @@
+#include "screens/play/GameplayBox.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/boxes/ScreenManager.h"
+#include "framework/sound/SoundManager.h"
+#include "gameplay/controllers/GameController.h"
+#include "gameplay/controllers/TrackingController.h"
+#include "gameplay/data/DataManager.h"
+#include "gameplay/domains/DrawDomain.h"
+#include "screens/endlevel/EndgameBox.h"
+#include "screens/play/PlayHud.h"
+#include "screens/play/RewardedAds.h"
+
+#include "services/analytics/MParameter.h"
+#include "services/analytics/TrackingManager.h"
+
+namespace Ostrel::Box {
+namespace {
+
+using Manager::DataManager;
+using Manager::GameController;
+
+}  // namespace
+
+void GameplayBox::OnAwake() {
+    FeatureBox::OnAwake();
+    IDrawScreen::SetClassic(this);
+}
+
+void GameplayBox::OnOpen() {
+    FeatureBox::OnOpen();
+    if (auto* sound = Vantix::SoundManager::Instance()) sound->PlayMusic("InGameMusic");
+    Setup();
+    PlayHud::HideBubble(*this);
+    PlayHud::ShowNormal(*this);
+}
+
+void GameplayBox::OnClose() {
+    FeatureBox::OnClose();
+    notiTween.Kill();
+}
+
+void GameplayBox::Setup(int level) {
+    if (Engine::Label* label = levelText.Get()) label->SetText("Level " + std::to_string(level + 1));
+}
+
+void GameplayBox::Setup() {
+    Setup(DataManager::Get_CurrentLevel());
+}
+
+void GameplayBox::WinGame() {
+    PlayHud::ShowWin(*this);
+    if (GameController* controller = GameController::Instance()) controller->WinConfetti();
+}
+
+void GameplayBox::LoseGame() {
+    loseFlash_.Kill();
+    loseFlash_ = PlayHud::LoseFlash(*this, [this] { ResetLevelCallback(); });
+}
+
+void GameplayBox::ResetLevelCallback() {
+    if (GameController* controller = GameController::Instance()) {
+        controller->ResetLevelWhenLose();
+        controller->LoseHandle();
+    }
+}
+
+void GameplayBox::ResetDrawField() {
+    if (Core::DrawDomain* field = drawField.Get()) field->ResetDrawField();
+}
+
+void GameplayBox::SetInteractable(bool) {}
+
+void GameplayBox::SetBoosterEffect(bool active) {
+    PlayHud::SetBoosterGlow(*this, active);
+}
+
+void GameplayBox::OpenNotification() {
+    PlayHud::OpenBubble(*this);
+}
+
+void GameplayBox::CloseNotification() {
+    PlayHud::CloseBubble(*this);
+}
+
+void GameplayBox::NextLevel() {
+    PlayHud::SetOn(NormalContent, true);
+    if (GameController* controller = GameController::Instance()) controller->WinHandle();
+}
+
+void GameplayBox::SkipByAds() {
+    RewardedAds::Show("SkipButton", this, [this](bool completed) { DoSkipByAds(completed); });
+}
+
+void GameplayBox::HintByAds() {
+    RewardedAds::Show("HintButton", this, [this](bool completed) { DoHintByAds(completed); });
+}
+
+void GameplayBox::DoSkipByAds(bool completed) {
+    if (!completed) return;
+    GameController* controller = GameController::Instance();
+    if (Core::DrawDomain* field = drawField.Get()) field->StopPenNoti();
+    if (controller) {
+        controller->StopNoti();
+        controller->ChangePhase(OEnum::GamePhase::Skip);
+    }
+    DataManager::Reset_CountLoseNormal();
+    SendBooster("skip");
+}
+
+void GameplayBox::DoHintByAds(bool completed) {
+    if (!completed) return;
+    GameController* controller = GameController::Instance();
+    if (Core::DrawDomain* field = drawField.Get()) field->StopPenNoti();
+    if (controller) {
+        controller->PlayHint();
+        controller->StopNoti();
+    }
+    SendBooster("hint");
+}
+
+void GameplayBox::SendBooster(const char* booster) {
+    Tavoro::TrackingManager::AnalyticsEventWithParameter(
+        Manager::TrackingController::USE_BOOSTER,
+        {{"mode", "classic"}, {"level", DataManager::Get_CurrentLevel() + 1}, {"booster", booster}});
+}
+
+void GameplayBox::OnBadgeEnd() {
+    PlayHud::SetOn(WinContent, false);
+    // The collection book's reveal of a special level's card joins here with the book screen.
+    DataManager::Plus_PassLevel(1);
+    if (GameController* controller = GameController::Instance()) controller->DisableLevel();
+    OpenEndOfLevel();
+}
+
+void GameplayBox::OpenEndOfLevel() {
+    Vantix::ScreenManager::OpenScreen<EndgameBox>();
+}
+
+void GameplayBox::OnCloseAnimationStart() {
+    if (GameController* controller = GameController::Instance()) controller->LevelZoomOut();
+}
+
+void GameplayBox::OnCloseAnimationDone() {
+    Close();
+}
+
+}  // namespace Ostrel::Box

@@ -1,0 +1,99 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/backend/headless/OffscreenRenderer.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/support/WorldFixture.h"
+
+namespace {
+
+using namespace Engine;
+
+// A private assets folder with a PNG, an SVG and a damaged file.
+class SpriteTest : public Testing::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        previousRoot = Resources::AssetsRoot();
+        root = std::filesystem::temp_directory_path() / ("ostrel-sprites-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "sprites" / "ui");
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+        IMG_SavePNG(s, (root / "sprites" / "ui" / "Bar.png").string().c_str());
+        SDL_FreeSurface(s);
+        std::ofstream(root / "sprites" / "ring.svg")
+            << "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='48'><rect width='64' height='48' "
+               "fill='#00ff00'/></svg>";
+        std::ofstream(root / "sprites" / "broken.png") << "not a png at all";
+        Resources::SetAssetsRoot(root);
+        Sprite::ClearCache();
+    }
+    void TearDown() override {
+        Sprite::ClearCache();
+        Resources::SetAssetsRoot(previousRoot);
+        std::filesystem::remove_all(root);
+        WorldFixture::TearDown();
+    }
+    std::filesystem::path root, previousRoot;
+};
+
+TEST_F(SpriteTest, Load_ReadsSizeFromPngAndSvgAndCachesByPathInAnyCase) {
+    auto bar = Sprite::Load("sprites/ui/bar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->width, 40);
+    EXPECT_EQ(bar->height, 20);
+    EXPECT_EQ(bar->WorldSize(), Vector2(0.4f, 0.2f));
+    EXPECT_EQ(Sprite::Load("Sprites/UI/Bar"), bar);
+    auto ring = Sprite::Load("sprites/ring");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->width, 64);
+    EXPECT_EQ(ring->height, 48);
+}
+
+TEST_F(SpriteTest, Load_HeadlessKeepsNoRasterUntilAFrameIsDrawn) {
+    auto bar = Sprite::Load("sprites/ui/bar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->texture->HasPixels());
+
+    auto* camGo = GameObject::Create("Cam");
+    camGo->tag = "MainCamera";
+    camGo->AddComponent<Camera>()->orthographicSize = 4.8f;
+    auto* r = GameObject::Create("Bar")->AddComponent<SpriteRenderer>();
+    r->sprite = bar;
+    OffscreenRenderer off(540, 960);
+    off.RenderWorld();
+    EXPECT_TRUE(bar->texture->HasPixels());
+    EXPECT_EQ(off.GetPixel(270, 480), Color32(0, 0, 255));
+}
+
+TEST_F(SpriteTest, Load_MissingOrDamagedFileGivesNullAndOneLine) {
+    LogCapture log;
+    EXPECT_EQ(Sprite::Load("sprites/none"), nullptr);
+    EXPECT_EQ(Sprite::Load("sprites/none"), nullptr);
+    EXPECT_EQ(Sprite::Load("sprites/broken"), nullptr);
+    EXPECT_EQ(Sprite::Load("sprites/broken"), nullptr);
+    EXPECT_EQ(log.Count("sprites/none"), 1);
+    EXPECT_EQ(log.Count("broken.png"), 1);
+}
+
+TEST(TextureTest, SetPixels_RejectsABufferOfTheWrongSize) {
+    auto t = Texture::Solid(2, 2, 1, 2, 3);
+    uint32_t version = t->version();
+    LogCapture log;
+    t->SetPixels(4, 4, std::vector<uint8_t>(10));
+    EXPECT_EQ(t->width(), 2);
+    EXPECT_EQ(t->version(), version);
+    EXPECT_EQ(log.Count("texture left unchanged"), 1);
+}
+
+}  // namespace
