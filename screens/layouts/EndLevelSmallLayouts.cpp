@@ -9,7 +9,6 @@
 #include "framework/buttons/SimpleButton.h"
 #include "gameplay/data/ItemShopData.h"
 #include "screens/endlevel/EndChallengeBox.h"
-#include "screens/endlevel/LevelChestDisplay.h"
 #include "screens/endlevel/LevelChestInfoEndgameBox.h"
 #include "screens/endlevel/LevelChestInfoHomeBox.h"
 #include "screens/endlevel/LevelSkinBox.h"
@@ -157,19 +156,6 @@ Engine::GameObject* BuildEndChallenge(Engine::Transform* parent) {
 }
 
 }  // namespace
-
-UI::LevelChestDisplay* BuildLevelChestDisplay(Engine::Transform* parent) {
-    Engine::GameObject* root = Engine::UI::NewElement("LevelChest", parent, {260, 260});
-    auto* gauge = root->AddComponent<UI::LevelChestDisplay>();
-    gauge->firstLevelsReward = kFirstLevelsReward;
-    gauge->numOfLevelsPerReward = kNumOfLevelsPerReward;
-    Engine::GameObject* icon = Engine::UI::NewElement("Icon", root->transform(), {200, 174});
-    Engine::UI::Place(icon, kCentre, {0, 30}, {200, 174});
-    Art("Crate", icon->transform(), kCentre, {0, 0}, {200, 174}, "chest_closed");
-    gauge->icon = icon->transform();
-    gauge->fill = FillBar("Fill", root->transform(), {0, -90}, {220, 36}, kOrange);
-    return gauge;
-}
 
 void RegisterEndLevelBoxes(const EndLevelData& data) {
     RegisterEndgameBox(data);
