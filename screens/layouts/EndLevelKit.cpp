@@ -85,11 +85,22 @@ Vantix::Tools::UI::SimpleButton* Pill(const std::string& name, Engine::Transform
     return button;
 }
 
-Engine::Image* FillBar(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
-                       Engine::Vector2 size, Engine::Color color) {
+namespace {
+
+// The track under a bar's fill.
+Engine::Image* Groove(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                      Engine::Vector2 size) {
     Engine::Image* groove = UI::NewImage(name, parent, size, kTrack, EndLevelSprite("bar"));
     UI::Place(groove->gameObject(), kCentre, at, size);
     groove->raycastTarget = false;
+    return groove;
+}
+
+}  // namespace
+
+Engine::Image* FillBar(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                       Engine::Vector2 size, Engine::Color color) {
+    Engine::Image* groove = Groove(name, parent, at, size);
     Engine::Image* fill = UI::NewImage("Fill", groove->transform(), size, color, EndLevelSprite("bar"));
     UI::Fill(fill->gameObject());
     fill->type = Engine::ImageType::Filled;
@@ -100,9 +111,7 @@ Engine::Image* FillBar(const std::string& name, Engine::Transform* parent, Engin
 
 Engine::Slider* Bar(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
                     Engine::Vector2 size, Engine::Color color) {
-    Engine::Image* groove = UI::NewImage(name, parent, size, kTrack, EndLevelSprite("bar"));
-    UI::Place(groove->gameObject(), kCentre, at, size);
-    groove->raycastTarget = false;
+    Engine::Image* groove = Groove(name, parent, at, size);
     Engine::GameObject* area = Layer("Fill Area", groove->transform());
     Engine::Image* fill = UI::NewImage("Fill", area->transform(), size, color, EndLevelSprite("bar"));
     UI::Fill(fill->gameObject());
