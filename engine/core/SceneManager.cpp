@@ -263,6 +263,8 @@ void SceneManager::ProgressOperations() {
 }
 
 void SceneManager::ResetState() {
+    // A fresh world starts with no build settings, so no test sees another's scenes.
+    ManagerState().table.clear();
     ManagerState().pending.clear();
     ManagerState().latency = 1;
 }
