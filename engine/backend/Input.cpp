@@ -17,7 +17,7 @@ struct State {
     std::map<int, Vector2> down;
     bool installed = false;
 };
-State& S() {
+State& InputState() {
     static State s;
     return s;
 }
@@ -36,7 +36,7 @@ const char* PhaseName(PointerPhase p) {
 }  // namespace
 
 void Input::Install() {
-    State& s = S();
+    State& s = InputState();
     if (s.installed) return;
     s.installed = true;
     FrameLoop::SetHook(FrameStage::Input, &Input::DeliverQueued);
@@ -50,16 +50,16 @@ void Input::QueuePointer(int pointerId, Vector2 screenPosition, PointerPhase pha
             Format("Input: pointer id {0} is not a pointer; {1} event dropped", pointerId, PhaseName(phase)));
         return;
     }
-    S().queued.push_back({pointerId, screenPosition, phase});
+    InputState().queued.push_back({pointerId, screenPosition, phase});
 }
 
 void Input::QueueKeyDown(KeyCode key) {
     Install();
-    S().queuedKeys.push_back(key);
+    InputState().queuedKeys.push_back(key);
 }
 
 void Input::DeliverQueued() {
-    State& s = S();
+    State& s = InputState();
     s.frame.clear();
     s.frameKeys.swap(s.queuedKeys);
     s.queuedKeys.clear();
@@ -86,30 +86,30 @@ void Input::DeliverQueued() {
 }
 
 const std::vector<PointerEvent>& Input::PointerEvents() {
-    return S().frame;
+    return InputState().frame;
 }
 
 bool Input::GetKeyDown(KeyCode key) {
-    const auto& k = S().frameKeys;
+    const auto& k = InputState().frameKeys;
     return std::find(k.begin(), k.end(), key) != k.end();
 }
 
 bool Input::IsPointerDown(int pointerId) {
-    return S().down.count(pointerId) > 0;
+    return InputState().down.count(pointerId) > 0;
 }
 
 std::optional<Vector2> Input::PointerPosition(int pointerId) {
-    auto it = S().down.find(pointerId);
-    if (it == S().down.end()) return std::nullopt;
+    auto it = InputState().down.find(pointerId);
+    if (it == InputState().down.end()) return std::nullopt;
     return it->second;
 }
 
 int Input::PointersDown() {
-    return static_cast<int>(S().down.size());
+    return static_cast<int>(InputState().down.size());
 }
 
 void Input::Reset() {
-    State& s = S();
+    State& s = InputState();
     s.queued.clear();
     s.queuedKeys.clear();
     s.frame.clear();

@@ -34,13 +34,13 @@ struct SceneState {
     int latency = 1;
 };
 
-SceneState& S() {
+SceneState& ManagerState() {
     static SceneState* s = new SceneState();
     return *s;
 }
 
 int IndexByName(std::string_view name) {
-    for (auto& [idx, e] : S().table)
+    for (auto& [idx, e] : ManagerState().table)
         if (e.name == name) return idx;
     return -1;
 }
@@ -75,20 +75,20 @@ void AsyncOperation::Complete() {
 }
 
 void SceneManager::RegisterScene(int buildIndex, std::string name, Builder builder) {
-    S().table[buildIndex] = SceneEntry{std::move(name), std::move(builder)};
+    ManagerState().table[buildIndex] = SceneEntry{std::move(name), std::move(builder)};
 }
 
 int SceneManager::SceneCountInBuildSettings() {
-    return static_cast<int>(S().table.size());
+    return static_cast<int>(ManagerState().table.size());
 }
 
 std::string SceneManager::SceneNameOf(int buildIndex) {
-    auto it = S().table.find(buildIndex);
-    return it == S().table.end() ? std::string() : it->second.name;
+    auto it = ManagerState().table.find(buildIndex);
+    return it == ManagerState().table.end() ? std::string() : it->second.name;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
-    if (!S().table.count(buildIndex)) {
+    if (!ManagerState().table.count(buildIndex)) {
         Debug::LogError(
             Format("Scene with build index {0} couldn't be loaded because it is not in the build settings",
                    buildIndex));
@@ -98,8 +98,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
     p.op = std::make_shared<AsyncOperation>();
     p.buildIndex = buildIndex;
     p.mode = mode;
-    p.framesLeft = p.framesTotal = std::max(1, S().latency);
-    S().pending.push_back(p);
+    p.framesLeft = p.framesTotal = std::max(1, ManagerState().latency);
+    ManagerState().pending.push_back(p);
     return p.op;
 }
 
@@ -115,7 +115,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 
 void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     auto op = LoadSceneAsync(buildIndex, mode);
-    if (!S().pending.empty() && S().pending.back().op == op) S().pending.back().framesLeft = 1;
+    if (!ManagerState().pending.empty() && ManagerState().pending.back().op == op)
+        ManagerState().pending.back().framesLeft = 1;
 }
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
@@ -139,8 +140,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
     p.unload = true;
     p.sceneHandle = scene->handle;
     p.buildIndex = scene->buildIndex;
-    p.framesLeft = p.framesTotal = std::max(1, S().latency);
-    S().pending.push_back(p);
+    p.framesLeft = p.framesTotal = std::max(1, ManagerState().latency);
+    ManagerState().pending.push_back(p);
     return p.op;
 }
 
@@ -187,52 +188,52 @@ Scene* SceneManager::GetSceneAt(int index) {
 }
 
 int SceneManager::AddSceneLoaded(std::function<void(Scene*, LoadSceneMode)> listener) {
-    int t = S().nextToken++;
-    S().loaded[t] = std::move(listener);
+    int t = ManagerState().nextToken++;
+    ManagerState().loaded[t] = std::move(listener);
     return t;
 }
 void SceneManager::RemoveSceneLoaded(int token) {
-    S().loaded.erase(token);
+    ManagerState().loaded.erase(token);
 }
 int SceneManager::AddSceneUnloaded(std::function<void(std::string_view, int)> listener) {
-    int t = S().nextToken++;
-    S().unloaded[t] = std::move(listener);
+    int t = ManagerState().nextToken++;
+    ManagerState().unloaded[t] = std::move(listener);
     return t;
 }
 void SceneManager::RemoveSceneUnloaded(int token) {
-    S().unloaded.erase(token);
+    ManagerState().unloaded.erase(token);
 }
 
 void SceneManager::SetLoadLatencyFrames(int frames) {
-    S().latency = std::max(1, frames);
+    ManagerState().latency = std::max(1, frames);
 }
 
 bool SceneManager::HasPendingOperations() {
-    return !S().pending.empty();
+    return !ManagerState().pending.empty();
 }
 
 void SceneManager::ProgressOperations() {
     // Operations complete one after another, in the order they were asked for, like the engine's.
     World& w = World::Get();
-    while (!S().pending.empty()) {
-        PendingOp& p = S().pending.front();
+    while (!ManagerState().pending.empty()) {
+        PendingOp& p = ManagerState().pending.front();
         if (p.framesLeft > 0) --p.framesLeft;
         float f = 1.0f - static_cast<float>(p.framesLeft) / static_cast<float>(p.framesTotal);
         p.op->progress = std::min(0.9f, 0.9f * f);
         if (p.framesLeft > 0 || (!p.unload && !p.op->allowSceneActivation)) return;
         PendingOp done = p;
-        S().pending.erase(S().pending.begin());
+        ManagerState().pending.erase(ManagerState().pending.begin());
         if (done.unload) {
             Scene* scene = nullptr;
             for (auto& s : w.Scenes())
                 if (s->handle == done.sceneHandle) scene = s.get();
             std::string name = scene ? scene->name : std::string();
             if (scene) w.DestroyScene(scene);
-            for (auto& [t, l] : std::map(S().unloaded)) l(name, done.buildIndex);
+            for (auto& [t, l] : std::map(ManagerState().unloaded)) l(name, done.buildIndex);
             done.op->Complete();
             continue;
         }
-        SceneEntry entry = S().table[done.buildIndex];
+        SceneEntry entry = ManagerState().table[done.buildIndex];
         if (done.mode == LoadSceneMode::Single) {
             std::vector<Scene*> old;
             for (auto& s : w.Scenes()) old.push_back(s.get());
@@ -240,7 +241,7 @@ void SceneManager::ProgressOperations() {
                 std::string n = s->name;
                 int bi = s->buildIndex;
                 w.DestroyScene(s);
-                for (auto& [t, l] : std::map(S().unloaded)) l(n, bi);
+                for (auto& [t, l] : std::map(ManagerState().unloaded)) l(n, bi);
             }
         }
         Scene* scene = w.CreateScene(entry.name, done.buildIndex);
@@ -256,14 +257,16 @@ void SceneManager::ProgressOperations() {
             }
         }
         if (done.mode == LoadSceneMode::Single) Time::MarkLevelLoaded();
-        for (auto& [t, l] : std::map(S().loaded)) l(scene, done.mode);
+        for (auto& [t, l] : std::map(ManagerState().loaded)) l(scene, done.mode);
         done.op->Complete();
     }
 }
 
 void SceneManager::ResetState() {
-    S().pending.clear();
-    S().latency = 1;
+    // A fresh world starts with no build settings, so no test sees another's scenes.
+    ManagerState().table.clear();
+    ManagerState().pending.clear();
+    ManagerState().latency = 1;
 }
 
 }  // namespace Engine

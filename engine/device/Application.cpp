@@ -68,7 +68,7 @@ struct AppState {
     bool sawInterfaceUp = false;
 };
 
-AppState& A() {
+AppState& App() {
     static AppState* state = [] {
         auto* s = new AppState();
         World::AddResetHook([s] {
@@ -144,63 +144,63 @@ void Application::Configure(const Options& options) {
     std::optional<NetworkMode> mode = ParseNetworkMode(options.network);
     if (!mode)
         Debug::LogWarning(Format("Application: unknown network mode '{0}'; using auto", options.network));
-    AppState& s = A();
+    AppState& s = App();
     std::lock_guard lock(s.mutex);
     s.configuredMode = s.mode = mode.value_or(NetworkMode::Auto);
 }
 
 std::string Application::PersistentDataPath() {
-    AppState& s = A();
+    AppState& s = App();
     std::lock_guard lock(s.mutex);
     return s.dataPath;
 }
 
 void Application::SetPersistentDataPath(const std::string& dir) {
-    AppState& s = A();
+    AppState& s = App();
     std::lock_guard lock(s.mutex);
     s.dataPath = dir;
 }
 
 int Application::TargetFrameRate() {
-    return A().targetFrameRate;
+    return App().targetFrameRate;
 }
 void Application::SetTargetFrameRate(int fps) {
-    A().targetFrameRate = fps <= 0 ? -1 : fps;
+    App().targetFrameRate = fps <= 0 ? -1 : fps;
 }
 int Application::VSyncCount() {
-    return A().vSyncCount;
+    return App().vSyncCount;
 }
 void Application::SetVSyncCount(int count) {
-    A().vSyncCount = count < 0 ? 0 : count > 4 ? 4 : count;
+    App().vSyncCount = count < 0 ? 0 : count > 4 ? 4 : count;
 }
 int Application::SleepTimeout() {
-    return A().sleepTimeout;
+    return App().sleepTimeout;
 }
 void Application::SetSleepTimeout(int timeout) {
-    A().sleepTimeout = timeout < kSystemSetting ? kSystemSetting : timeout;
+    App().sleepTimeout = timeout < kSystemSetting ? kSystemSetting : timeout;
 }
 
 ScreenOrientation Application::Orientation() {
-    return A().orientation;
+    return App().orientation;
 }
 void Application::SetOrientation(ScreenOrientation orientation) {
-    A().orientation = orientation;
+    App().orientation = orientation;
 }
 bool Application::AutorotateToPortrait() {
-    return A().autoPortrait;
+    return App().autoPortrait;
 }
 bool Application::AutorotateToPortraitUpsideDown() {
-    return A().autoPortraitUpsideDown;
+    return App().autoPortraitUpsideDown;
 }
 bool Application::AutorotateToLandscapeLeft() {
-    return A().autoLandscapeLeft;
+    return App().autoLandscapeLeft;
 }
 bool Application::AutorotateToLandscapeRight() {
-    return A().autoLandscapeRight;
+    return App().autoLandscapeRight;
 }
 void Application::SetAutorotate(bool portrait, bool portraitUpsideDown, bool landscapeLeft,
                                 bool landscapeRight) {
-    AppState& s = A();
+    AppState& s = App();
     s.autoPortrait = portrait;
     s.autoPortraitUpsideDown = portraitUpsideDown;
     s.autoLandscapeLeft = landscapeLeft;
@@ -208,23 +208,23 @@ void Application::SetAutorotate(bool portrait, bool portraitUpsideDown, bool lan
 }
 
 bool Application::IsFocused() {
-    return A().focused;
+    return App().focused;
 }
 bool Application::IsPaused() {
-    return A().paused;
+    return App().paused;
 }
 
 void Application::NotifyFocus(bool focused) {
-    if (A().focused == focused) return;
-    A().focused = focused;
+    if (App().focused == focused) return;
+    App().focused = focused;
     if (!focused) PlayerPrefs::Save();
     World::Get().BroadcastApplicationFocus(focused);
     if (!focused) PlayerPrefs::Save();
 }
 
 void Application::NotifyPause(bool paused) {
-    if (A().paused == paused) return;
-    A().paused = paused;
+    if (App().paused == paused) return;
+    App().paused = paused;
     if (paused) PlayerPrefs::Save();
     World::Get().BroadcastApplicationPause(paused);
     if (paused) PlayerPrefs::Save();
@@ -232,12 +232,12 @@ void Application::NotifyPause(bool paused) {
 
 void Application::Quit() {
     PlayerPrefs::Save();
-    A().quit = true;
+    App().quit = true;
     HeadlessBackend::RequestQuit();
 }
 
 bool Application::QuitRequested() {
-    return A().quit;
+    return App().quit;
 }
 
 std::string Application::Version() {
@@ -245,7 +245,7 @@ std::string Application::Version() {
 }
 
 RuntimePlatform Application::Platform() {
-    return A().platform.value_or(BuildPlatform());
+    return App().platform.value_or(BuildPlatform());
 }
 
 bool Application::IsMobilePlatform() {
@@ -254,7 +254,7 @@ bool Application::IsMobilePlatform() {
 }
 
 std::string Application::OperatingSystem() {
-    AppState& s = A();
+    AppState& s = App();
     if (!s.operatingSystem.empty()) return s.operatingSystem;
     utsname u{};
     if (uname(&u) != 0) return "Unknown";
@@ -262,14 +262,14 @@ std::string Application::OperatingSystem() {
 }
 
 void Application::SetPlatformForTests(RuntimePlatform platform) {
-    A().platform = platform;
+    App().platform = platform;
 }
 void Application::SetOperatingSystemForTests(const std::string& description) {
-    A().operatingSystem = description;
+    App().operatingSystem = description;
 }
 
 NetworkReachability Application::InternetReachability() {
-    AppState& s = A();
+    AppState& s = App();
     std::unique_lock lock(s.mutex);
     switch (s.mode) {
         case NetworkMode::Online:
@@ -291,13 +291,13 @@ NetworkReachability Application::InternetReachability() {
 }
 
 void Application::SetNetworkMode(NetworkMode mode) {
-    AppState& s = A();
+    AppState& s = App();
     std::lock_guard lock(s.mutex);
     s.mode = mode;
 }
 
 NetworkMode Application::GetNetworkMode() {
-    AppState& s = A();
+    AppState& s = App();
     std::lock_guard lock(s.mutex);
     return s.mode;
 }
@@ -310,7 +310,7 @@ std::optional<NetworkMode> Application::ParseNetworkMode(std::string_view text) 
 }
 
 void Application::SetInterfaceProbeForTests(std::function<bool()> probe) {
-    AppState& s = A();
+    AppState& s = App();
     std::lock_guard lock(s.mutex);
     s.probe = std::move(probe);
 }

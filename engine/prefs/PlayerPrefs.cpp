@@ -86,7 +86,7 @@ Store* g_store = nullptr;
 
 void InstallOnce();
 
-Store& S() {
+Store& PrefsStore() {
     if (!g_store) {
         g_store = new Store();  // never destroyed: the writer may still run at exit
         InstallOnce();
@@ -302,7 +302,7 @@ void Bind(Store& s, const std::string& dataDir) {
 void InstallOnce() {
     FrameLoop::SetHook(FrameStage::Prefs, [] { PlayerPrefs::EndFrame(); });
     World::AddResetHook([] {
-        Store& s = S();
+        Store& s = PrefsStore();
         Bind(s, "");
         std::lock_guard lock(s.wmutex);
         s.ops = std::make_shared<PosixFileOps>();
@@ -311,7 +311,7 @@ void InstallOnce() {
 
 template <typename T>
 T Read(std::string_view key, T def) {
-    Store& s = S();
+    Store& s = PrefsStore();
     std::lock_guard lock(s.mutex);
     auto it = s.values.find(key);
     if (it == s.values.end()) return def;
@@ -321,7 +321,7 @@ T Read(std::string_view key, T def) {
 
 template <typename T>
 void Write(std::string_view key, T&& value) {
-    Store& s = S();
+    Store& s = PrefsStore();
     std::lock_guard lock(s.mutex);
     auto it = s.values.find(key);
     if (it == s.values.end()) {
@@ -359,13 +359,13 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view d) {
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
-    Store& s = S();
+    Store& s = PrefsStore();
     std::lock_guard lock(s.mutex);
     return s.values.find(key) != s.values.end();
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
-    Store& s = S();
+    Store& s = PrefsStore();
     std::lock_guard lock(s.mutex);
     auto it = s.values.find(key);
     if (it == s.values.end()) return;
@@ -377,7 +377,7 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 }
 
 void PlayerPrefs::DeleteAll() {
-    Store& s = S();
+    Store& s = PrefsStore();
     std::lock_guard lock(s.mutex);
     if (s.values.empty() && s.changes.Empty()) return;
     s.values.clear();
@@ -386,13 +386,13 @@ void PlayerPrefs::DeleteAll() {
 }
 
 bool PlayerPrefs::Save() {
-    Store& s = S();
+    Store& s = PrefsStore();
     HandOff(s, true);
     return WaitForWriter(s);
 }
 
 void PlayerPrefs::Initialize(const std::string& dataDir) {
-    Store& s = S();
+    Store& s = PrefsStore();
     Bind(s, dataDir);
     static bool atExit = false;
     if (!dataDir.empty() && !atExit) {
@@ -402,7 +402,7 @@ void PlayerPrefs::Initialize(const std::string& dataDir) {
 }
 
 void PlayerPrefs::Reload() {
-    Store& s = S();
+    Store& s = PrefsStore();
     std::string dir;
     {
         std::lock_guard lock(s.wmutex);
@@ -416,15 +416,15 @@ void PlayerPrefs::Reload() {
 }
 
 bool PlayerPrefs::Flush() {
-    return WaitForWriter(S());
+    return WaitForWriter(PrefsStore());
 }
 
 void PlayerPrefs::EndFrame() {
-    HandOff(S(), false);
+    HandOff(PrefsStore(), false);
 }
 
 void PlayerPrefs::Shutdown() {
-    Store& s = S();
+    Store& s = PrefsStore();
     HandOff(s, true);
     WaitForWriter(s);
     std::thread thread;
@@ -440,31 +440,31 @@ void PlayerPrefs::Shutdown() {
 }
 
 bool PlayerPrefs::IsFileBacked() {
-    Store& s = S();
+    Store& s = PrefsStore();
     std::lock_guard lock(s.wmutex);
     return !s.path.empty();
 }
 
 std::string PlayerPrefs::FilePath() {
-    Store& s = S();
+    Store& s = PrefsStore();
     std::lock_guard lock(s.wmutex);
     return s.path;
 }
 
 std::uint64_t PlayerPrefs::HandedGeneration() {
-    Store& s = S();
+    Store& s = PrefsStore();
     std::lock_guard lock(s.wmutex);
     return s.handed;
 }
 
 std::uint64_t PlayerPrefs::SavedGeneration() {
-    Store& s = S();
+    Store& s = PrefsStore();
     std::lock_guard lock(s.wmutex);
     return s.saved;
 }
 
 void PlayerPrefs::SetFileOpsForTests(std::shared_ptr<PrefsFileOps> ops) {
-    Store& s = S();
+    Store& s = PrefsStore();
     WaitForWriter(s);
     std::lock_guard lock(s.wmutex);
     s.ops = ops ? std::move(ops) : std::make_shared<PosixFileOps>();

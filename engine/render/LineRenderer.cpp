@@ -21,7 +21,7 @@ struct Scratch {
     std::vector<Color32> color;
     std::vector<P2> normal;  // per segment
 };
-Scratch& S() {
+Scratch& FrameScratch() {
     static Scratch s;
     return s;
 }
@@ -40,7 +40,7 @@ struct Emitter {
     float uScale = 1, uOffset = 0;
     float ru0 = 0, ru1 = 1, rv0 = 0, rv1 = 1;  // the sprite's part of its texture
 
-    float UAt(float s) const { return (tile ? s : (total > 0 ? s / total : 0)) * uScale + uOffset; }
+    float TextureU(float s) const { return (tile ? s : (total > 0 ? s / total : 0)) * uScale + uOffset; }
     static float Local(float u) {
         float f = u - std::floor(u);
         return (f == 0 && u != 0) ? 1.0f : f;
@@ -68,7 +68,7 @@ struct Emitter {
             Piece(a, b, n, ha, hb, ca, cb, 0, 0);
             return;
         }
-        float ua = UAt(sa), ub = UAt(sb);
+        float ua = TextureU(sa), ub = TextureU(sb);
         if (ua == ub) {
             Piece(a, b, n, ha, hb, ca, cb, Local(ua), Local(ub));
             return;
@@ -101,7 +101,7 @@ struct Emitter {
     // Rim texture coordinates run across the line: 0 on the normal's side, 1 on the other.
     void Fan(P2 c, P2 from, float fromSign, P2 to, float toSign, float angle, int steps, float h, Color32 col,
              float s) {
-        float u = textured ? Local(UAt(s)) : 0;
+        float u = textured ? Local(TextureU(s)) : 0;
         float v0 = fromSign > 0 ? 0.0f : 1.0f, v1 = toSign > 0 ? 0.0f : 1.0f;
         uint32_t centre = Vertex(c, col, u, 0.5f);
         uint32_t prev = Vertex(Rim(c, from, h, fromSign), col, u, v0);
@@ -127,7 +127,7 @@ void LineRenderer::BuildDrawItems(DrawContext& context) {
     Matrix4x4 m =
         useWorldSpace ? context.worldToTarget : context.worldToTarget * Matrix4x4::LocalToWorld(transform());
     float ppu = context.pixelsPerUnit > 0 ? context.pixelsPerUnit : 1;
-    Scratch& s = S();
+    Scratch& s = FrameScratch();
     s.points.clear();
     s.distance.clear();
     for (int i = 0; i < count_; ++i) {

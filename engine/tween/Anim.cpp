@@ -4,43 +4,43 @@
 
 namespace Engine::Anim {
 namespace {
-Transform* T(GameObject* go) {
+Transform* TransformOf(GameObject* go) {
     return go ? go->transform() : nullptr;
 }
 }  // namespace
 
 Descriptor Move(GameObject* go, Vector3 to, float time) {
-    return Descriptor(TweenKinds::Position(T(go), to, time, Space::World));
+    return Descriptor(TweenKinds::Position(TransformOf(go), to, time, Space::World));
 }
 Descriptor MoveLocal(GameObject* go, Vector3 to, float time) {
-    return Descriptor(TweenKinds::Position(T(go), to, time, Space::Local));
+    return Descriptor(TweenKinds::Position(TransformOf(go), to, time, Space::Local));
 }
 Descriptor MoveX(GameObject* go, float to, float time) {
-    return Descriptor(TweenKinds::PositionAxis(T(go), 0, to, time, Space::World));
+    return Descriptor(TweenKinds::PositionAxis(TransformOf(go), 0, to, time, Space::World));
 }
 Descriptor MoveY(GameObject* go, float to, float time) {
-    return Descriptor(TweenKinds::PositionAxis(T(go), 1, to, time, Space::World));
+    return Descriptor(TweenKinds::PositionAxis(TransformOf(go), 1, to, time, Space::World));
 }
 Descriptor MoveLocalX(GameObject* go, float to, float time) {
-    return Descriptor(TweenKinds::PositionAxis(T(go), 0, to, time, Space::Local));
+    return Descriptor(TweenKinds::PositionAxis(TransformOf(go), 0, to, time, Space::Local));
 }
 Descriptor MoveLocalY(GameObject* go, float to, float time) {
-    return Descriptor(TweenKinds::PositionAxis(T(go), 1, to, time, Space::Local));
+    return Descriptor(TweenKinds::PositionAxis(TransformOf(go), 1, to, time, Space::Local));
 }
 Descriptor MoveLocalZ(GameObject* go, float to, float time) {
-    return Descriptor(TweenKinds::PositionAxis(T(go), 2, to, time, Space::Local));
+    return Descriptor(TweenKinds::PositionAxis(TransformOf(go), 2, to, time, Space::Local));
 }
 Descriptor Scale(GameObject* go, Vector3 to, float time) {
-    return Descriptor(TweenKinds::LocalScale(T(go), to, time));
+    return Descriptor(TweenKinds::LocalScale(TransformOf(go), to, time));
 }
 Descriptor Rotate(GameObject* go, Vector3 euler, float time) {
-    return Descriptor(TweenKinds::Rotation(T(go), euler, time, Space::World, RotateMode::Euler));
+    return Descriptor(TweenKinds::Rotation(TransformOf(go), euler, time, Space::World, RotateMode::Euler));
 }
 Descriptor RotateLocal(GameObject* go, Vector3 euler, float time) {
-    return Descriptor(TweenKinds::Rotation(T(go), euler, time, Space::Local, RotateMode::Euler));
+    return Descriptor(TweenKinds::Rotation(TransformOf(go), euler, time, Space::Local, RotateMode::Euler));
 }
 Descriptor Path(GameObject* go, std::vector<Vector3> points, float time, const PathOptions& options) {
-    return Descriptor(TweenKinds::Path(T(go), std::move(points), time, options));
+    return Descriptor(TweenKinds::Path(TransformOf(go), std::move(points), time, options));
 }
 Descriptor Alpha(SpriteRenderer* r, float to, float time) {
     return Descriptor(TweenKinds::SpriteAlpha(r, to, time));

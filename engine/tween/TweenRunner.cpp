@@ -99,18 +99,18 @@ struct State {
 
 State g_state;
 
-State& S() {
+State& Runner() {
     return g_state;
 }
 
-inline Node& Nd(uint32_t idx) {
+inline Node& NodeAt(uint32_t idx) {
     return g_state.chunks[idx >> kChunkBits][idx & (kChunk - 1)];
 }
 
 Node* Lookup(uint32_t idx, uint32_t gen) {
-    State& s = S();
+    State& s = Runner();
     if (gen == 0 || idx >= s.count) return nullptr;
-    Node& n = Nd(idx);
+    Node& n = NodeAt(idx);
     return (n.generation == gen && n.state == SlotState::Alive) ? &n : nullptr;
 }
 Node* Lookup(TweenId id) {
@@ -152,16 +152,16 @@ bool Fire(uint32_t idx, uint32_t gen, const Callback& cb) {
 
 // The set-bits check keeps unset callbacks' cold storage out of the cache.
 bool Fire(uint32_t idx, uint32_t gen, CallbackBit bit, Callback Node::*cb) {
-    Node& n = Nd(idx);
+    Node& n = NodeAt(idx);
     return (n.callbacks & bit) ? Fire(idx, gen, n.*cb) : true;
 }
 
 void MarkDead(uint32_t idx) {
-    Node& n = Nd(idx);
+    Node& n = NodeAt(idx);
     if (n.state != SlotState::Alive) return;
     n.state = SlotState::Dead;
     if (++n.generation == 0) n.generation = 1;
-    S().dead.push_back(idx);
+    Runner().dead.push_back(idx);
     for (const Child& c : n.children)
         if (c.index != kNone && Alive(c.index, c.generation)) MarkDead(c.index);
 }
@@ -174,7 +174,7 @@ void DestroyDriver(Node& n) {
 }
 
 void Recycle(uint32_t idx) {
-    Node& n = Nd(idx);
+    Node& n = NodeAt(idx);
     DestroyDriver(n);
     n.owner.reset();
     n.customEase = nullptr;
@@ -183,12 +183,12 @@ void Recycle(uint32_t idx) {
     n.onStart = n.onUpdate = n.onStepComplete = n.onComplete = n.onKill = nullptr;
     n.children.clear();
     n.state = SlotState::Free;
-    S().freeList.push_back(idx);
+    Runner().freeList.push_back(idx);
 }
 
 void Finish(uint32_t idx) {
     MarkDead(idx);
-    if (Nd(idx).callbacks & kOnKill) Fire(idx, 0, Nd(idx).onKill);
+    if (NodeAt(idx).callbacks & kOnKill) Fire(idx, 0, NodeAt(idx).onKill);
 }
 
 void Capture(Node& n) {
@@ -200,7 +200,7 @@ bool Advance(uint32_t idx, double newPos);
 bool EvaluateSequence(uint32_t idx, float p, int cycle, bool reversed);
 
 bool EvaluateCycle(uint32_t idx, int k, double local) {
-    Node& n = Nd(idx);
+    Node& n = NodeAt(idx);
     if (!OwnerAlive(n)) {
         MarkDead(idx);
         return false;
@@ -222,7 +222,7 @@ bool EvaluateCycle(uint32_t idx, int k, double local) {
 }
 
 bool Evaluate(uint32_t idx, double t) {
-    Node& n = Nd(idx);
+    Node& n = NodeAt(idx);
     double cycle = CycleOf(n);
     int k;
     double local;
@@ -245,7 +245,7 @@ bool Evaluate(uint32_t idx, double t) {
 void ResetFlags(uint32_t idx);
 
 void ResetChildren(uint32_t idx) {
-    Node& s = Nd(idx);
+    Node& s = NodeAt(idx);
     s.local = 0;
     for (Child& c : s.children) {
         c.fired = false;
@@ -254,7 +254,7 @@ void ResetChildren(uint32_t idx) {
 }
 
 void ResetFlags(uint32_t idx) {
-    Node& n = Nd(idx);
+    Node& n = NodeAt(idx);
     n.startFired = false;
     n.completeFired = false;
     n.cyclesReported = 0;
@@ -266,7 +266,7 @@ void ResetFlags(uint32_t idx) {
 // Back to the start of a forward cycle: children return to their start values, the earliest
 // child last so it wins on a shared property, and everything inside may fire again.
 void Rearm(uint32_t idx) {
-    Node& s = Nd(idx);
+    Node& s = NodeAt(idx);
     uint32_t gen = s.generation;
     for (size_t i = s.children.size(); i-- > 0;) {
         Child& c = s.children[i];
@@ -279,7 +279,7 @@ void Rearm(uint32_t idx) {
 }
 
 bool StepChild(uint32_t idx, uint32_t gen, size_t i, double local, bool forward, bool reversed) {
-    Child& c = Nd(idx).children[i];
+    Child& c = NodeAt(idx).children[i];
     if (c.index == kNone) {
         if (forward && !reversed && !c.fired && local >= c.start - kEps) {
             c.fired = true;
@@ -303,7 +303,7 @@ bool StepChild(uint32_t idx, uint32_t gen, size_t i, double local, bool forward,
 }
 
 bool EvaluateSequence(uint32_t idx, float p, int cycle, bool reversed) {
-    Node& s = Nd(idx);
+    Node& s = NodeAt(idx);
     uint32_t gen = s.generation;
     if (cycle != s.lastCycle) {
         if (!reversed && s.lastCycle >= 0) {
@@ -329,7 +329,7 @@ bool EvaluateSequence(uint32_t idx, float p, int cycle, bool reversed) {
 // Moves a tween to a position on its own timeline. Forward moves fire callbacks, including a
 // step completion for every cycle end passed; backward moves (inside sequences) only re-evaluate.
 bool Advance(uint32_t idx, double newPos) {
-    Node& n = Nd(idx);
+    Node& n = NodeAt(idx);
     uint32_t gen = n.generation;
     Normalize(n);
     double total = Total(n);
@@ -381,7 +381,7 @@ bool Advance(uint32_t idx, double newPos) {
 }
 
 void EnsureInstalled() {
-    State& s = S();
+    State& s = Runner();
     if (s.installed) return;
     s.installed = true;
     FrameLoop::SetHook(FrameStage::Tweens, [] { TweenRunner::Update(); });
@@ -389,7 +389,7 @@ void EnsureInstalled() {
 }
 
 uint32_t Allocate(Object* owner, const void* target, GameObject* targetObject, float duration) {
-    State& s = S();
+    State& s = Runner();
     uint32_t idx;
     if (!s.freeList.empty()) {
         idx = s.freeList.back();
@@ -398,7 +398,7 @@ uint32_t Allocate(Object* owner, const void* target, GameObject* targetObject, f
         idx = s.count++;
         if ((idx >> kChunkBits) >= s.chunks.size()) s.chunks.push_back(std::make_unique<Node[]>(kChunk));
     }
-    Node& n = Nd(idx);
+    Node& n = NodeAt(idx);
     n.state = SlotState::Alive;
     n.isSequence = n.nested = n.paused = n.unscaled = n.fixedStep = false;
     n.captured = n.startFired = n.completeFired = false;
@@ -482,10 +482,10 @@ void SetCallback(Node& n, CallbackBit bit, Callback& slot, Callback fn) {
 }
 
 int KillMatching(bool (*match)(const Node&, const void*), const void* key, bool complete) {
-    State& s = S();
+    State& s = Runner();
     int count = 0;
     for (uint32_t idx = 0; idx < s.count; ++idx) {
-        Node& n = Nd(idx);
+        Node& n = NodeAt(idx);
         if (n.state != SlotState::Alive || !match(n, key)) continue;
         ++count;
         TweenRunner::Kill({idx, n.generation}, complete && !n.nested);
@@ -509,8 +509,8 @@ TweenId TweenRunner::NewTween(Object* owner, const void* target, GameObject* tar
         return {};
     }
     uint32_t idx = Allocate(owner, target, targetObject, ValidSeconds(duration, "duration"));
-    *storage = Nd(idx).storage;
-    return {idx, Nd(idx).generation};
+    *storage = NodeAt(idx).storage;
+    return {idx, NodeAt(idx).generation};
 }
 
 void TweenRunner::AttachDriver(TweenId id, TweenDriver* driver) {
@@ -668,8 +668,8 @@ int TweenRunner::KillTweensOn(const GameObject* go, bool complete) {
 }
 bool TweenRunner::HasTweensOn(const GameObject* go) {
     if (!go) return false;
-    for (uint32_t idx = 0; idx < S().count; ++idx)
-        if (Nd(idx).state == SlotState::Alive && MatchesObject(Nd(idx), go)) return true;
+    for (uint32_t idx = 0; idx < Runner().count; ++idx)
+        if (NodeAt(idx).state == SlotState::Alive && MatchesObject(NodeAt(idx), go)) return true;
     return false;
 }
 
@@ -680,16 +680,17 @@ float TweenRunner::CycleDuration(TweenId id) {
 
 int TweenRunner::AliveCount() {
     int count = 0;
-    for (uint32_t idx = 0; idx < S().count; ++idx) count += Nd(idx).state == SlotState::Alive ? 1 : 0;
+    for (uint32_t idx = 0; idx < Runner().count; ++idx)
+        count += NodeAt(idx).state == SlotState::Alive ? 1 : 0;
     return count;
 }
 
 uint32_t TweenRunner::NextSeed() {
-    return S().seed++;
+    return Runner().seed++;
 }
 
 void TweenRunner::Update() {
-    State& s = S();
+    State& s = Runner();
     if (s.updating) return;
     s.updating = true;
     double dt = Time::DeltaTime();
@@ -702,7 +703,7 @@ void TweenRunner::Update() {
     size_t count = s.active.size();
     for (size_t i = 0; i < count && i < s.active.size(); ++i) {
         uint32_t idx = s.active[i];
-        Node& n = Nd(idx);
+        Node& n = NodeAt(idx);
         if (n.state != SlotState::Alive || n.nested) continue;
         if (!OwnerAlive(n)) {
             MarkDead(idx);
@@ -732,7 +733,7 @@ void TweenRunner::Update() {
 
     size_t w = 0;
     for (uint32_t idx : s.active) {
-        const Node& n = Nd(idx);
+        const Node& n = NodeAt(idx);
         if (n.state == SlotState::Alive && !n.nested) s.active[w++] = idx;
     }
     s.active.resize(w);
@@ -741,10 +742,10 @@ void TweenRunner::Update() {
 }
 
 void TweenRunner::Clear() {
-    State& s = S();
+    State& s = Runner();
     s.freeList.clear();
     for (uint32_t idx = 0; idx < s.count; ++idx) {
-        Node& n = Nd(idx);
+        Node& n = NodeAt(idx);
         if (n.state != SlotState::Free && ++n.generation == 0) n.generation = 1;
         n.state = SlotState::Alive;
         Recycle(idx);

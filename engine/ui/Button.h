@@ -1,106 +1,16 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/base/Color.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Event.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/Selectable.h"
 
 namespace Engine {
 
-class Graphic;
-class Image;
-
-enum class SelectableTransition { None, ColorTint, SpriteSwap };
-
-// Base of the engine's interactive widgets: an interactable switch and a visual state on a
-// target graphic (tinted or sprite-swapped).
-class Selectable : public Behaviour,
-                   public IPointerEnterHandler,
-                   public IPointerExitHandler,
-                   public IPointerDownHandler,
-                   public IPointerUpHandler {
-public:
-    SelectableTransition transition = SelectableTransition::ColorTint;
-    Ref<Graphic> targetGraphic;
-    Color normalColor = Color::White();
-    Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
-    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
-    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
-    std::shared_ptr<Sprite> pressedSprite, disabledSprite;
-
-    bool interactable() const { return interactable_; }
-    void SetInteractable(bool v);
-    // Interactable here and in every canvas group above.
-    bool IsInteractable() const;
-    bool IsPressed() const { return pressed_; }
-
-    void OnEnable() override { ApplyState(); }
-    void OnPointerEnter(PointerEventData&) override;
-    void OnPointerExit(PointerEventData&) override;
-    void OnPointerDown(PointerEventData&) override;
-    void OnPointerUp(PointerEventData&) override;
-
-protected:
-    void ApplyState();
-    bool interactable_ = true;
-    bool pressed_ = false;
-    bool hovered_ = false;
-
-private:
-    std::shared_ptr<Sprite> normalSprite_;
-    bool spriteCaptured_ = false;
-};
-
+// A pressable widget: clicks while interactable call onClick.
 class Button : public Selectable, public IPointerClickHandler {
 public:
     Event<> onClick;
     void OnPointerClick(PointerEventData&) override;
-};
-
-class Toggle : public Selectable, public IPointerClickHandler {
-public:
-    Event<bool> onValueChanged;
-    Ref<Graphic> graphic;  // shown when on
-    bool isOn() const { return isOn_; }
-    void SetIsOn(bool v);
-    void SetIsOnWithoutNotify(bool v);
-    void OnPointerClick(PointerEventData&) override;
-
-private:
-    bool isOn_ = true;
-};
-
-class RectTransform;
-
-enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-
-class Slider : public Selectable, public IDragHandler {
-public:
-    Event<float> onValueChanged;
-    Ref<RectTransform> fillRect;
-    Ref<RectTransform> handleRect;
-    SliderDirection direction = SliderDirection::LeftToRight;
-    float minValue = 0, maxValue = 1;
-    bool wholeNumbers = false;
-
-    float value() const { return value_; }
-    void SetValue(float v);
-    void SetValueWithoutNotify(float v);
-    float normalizedValue() const;
-    void SetNormalizedValue(float t);
-
-    void OnPointerDown(PointerEventData& e) override;
-    void OnDrag(PointerEventData& e) override;
-
-private:
-    void Set(float v, bool notify);
-    void UpdateVisuals();
-    void FromPointer(const PointerEventData& e);
-    float value_ = 0;
 };
 
 }  // namespace Engine

@@ -19,7 +19,17 @@ std::vector<Canvas*>& Registry() {
     }();
     return *r;
 }
-Vector2 g_screen{1080, 1920};
+constexpr Vector2 kReferenceScreen{1080, 1920};
+
+// A window or a screenshot sets the size; a fresh world returns to the reference.
+Vector2& ScreenSizeState() {
+    static auto* size = [] {
+        auto* v = new Vector2(kReferenceScreen);
+        World::AddResetHook([v] { *v = kReferenceScreen; });
+        return v;
+    }();
+    return *size;
+}
 
 void SyncTree(Transform* t) {
     if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->SyncLocalPosition();
@@ -28,10 +38,10 @@ void SyncTree(Transform* t) {
 }  // namespace
 
 void Canvas::SetScreenSize(int width, int height) {
-    g_screen = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
+    ScreenSizeState() = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
 }
 Vector2 Canvas::ScreenSize() {
-    return g_screen;
+    return ScreenSizeState();
 }
 
 void Canvas::Awake() {
@@ -94,7 +104,7 @@ float CanvasScaler::ScaleFor(Vector2 screen) const {
 void Canvas::UpdateLayout() {
     RectTransform* rt = rectTransform();
     if (!rt || !isRootCanvas()) return;
-    Vector2 screen = g_screen;
+    Vector2 screen = ScreenSizeState();
     auto* scaler = GetComponent<CanvasScaler>();
     scaleFactor_ = scaler ? scaler->ScaleFor(screen) : 1.0f;
     Vector2 size{screen.x / scaleFactor_, screen.y / scaleFactor_};

@@ -25,7 +25,7 @@ struct EventState {
     int firstDown = -2;
 };
 
-EventState& S() {
+EventState& Events() {
     static auto* s = [] {
         auto* st = new EventState();
         World::AddResetHook([st] { *st = EventState{}; });
@@ -144,24 +144,24 @@ Graphic* EventSystem::Raycast(Vector2 screen) {
 }
 
 void EventSystem::SetMultiTouchEnabled(bool on) {
-    S().multiTouch = on;
+    Events().multiTouch = on;
 }
 bool EventSystem::MultiTouchEnabled() {
-    return S().multiTouch;
+    return Events().multiTouch;
 }
 
 bool EventSystem::IsPointerDown(int pointerId) {
-    auto it = S().pointers.find(pointerId);
-    return it != S().pointers.end() && it->second.down;
+    auto it = Events().pointers.find(pointerId);
+    return it != Events().pointers.end() && it->second.down;
 }
 
 void EventSystem::Reset() {
-    S() = EventState{};
+    Events() = EventState{};
 }
 
 void EventSystem::ProcessPointer(int pointerId, PointerPhase phase, Vector2 screen) {
     if (pointerId < 0) return;  // -1 means "no finger" to the game; never a real pointer
-    EventState& s = S();
+    EventState& s = Events();
     if (!s.multiTouch) {
         if (phase == PointerPhase::Down && s.firstDown == -2)
             s.firstDown = pointerId;

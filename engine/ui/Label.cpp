@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
 namespace {
 
+// A word, a space, a line break or an inline sprite, in the style it was written in.
 struct Piece {
     std::string text;
     FontStyle style;
@@ -19,6 +21,12 @@ struct Piece {
     bool space = false;
     bool newline = false;
     float width = 0;
+};
+
+struct Line {
+    std::vector<Piece*> pieces;
+    float width = 0;
+    float height = 0;
 };
 
 FontStyle Combine(int bold, int italic) {
@@ -33,6 +41,234 @@ int HexValue(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
+}
+
+// One rich-text tag that the label understands. Anything else between angle brackets is text.
+struct Tag {
+    enum Kind { Bold, EndBold, Italic, EndItalic, TextColor, EndColor, Size, EndSize, Sprite };
+    explicit Tag(Kind k) : kind(k) {}
+    Kind kind;
+    Color color;
+    int size = 0;
+    std::string sprite;
+};
+
+std::optional<Tag> ParseTag(const std::string& tag) {
+    if (tag == "b") return Tag{Tag::Bold};
+    if (tag == "/b") return Tag{Tag::EndBold};
+    if (tag == "i") return Tag{Tag::Italic};
+    if (tag == "/i") return Tag{Tag::EndItalic};
+    if (tag.rfind("color=", 0) == 0) {
+        Tag t{Tag::TextColor};
+        if (!Label::ParseColor(tag.substr(6), t.color)) return std::nullopt;
+        return t;
+    }
+    if (tag == "/color") return Tag{Tag::EndColor};
+    if (tag.rfind("size=", 0) == 0) {
+        Tag t{Tag::Size};
+        t.size = std::atoi(tag.c_str() + 5);
+        if (t.size <= 0) return std::nullopt;
+        return t;
+    }
+    if (tag == "/size") return Tag{Tag::EndSize};
+    if (tag.rfind("sprite", 0) == 0) {
+        // <sprite name="x">, <sprite=x>, or a bare <sprite> for the default one.
+        std::string name = tag.substr(6);
+        auto q = name.find('"');
+        if (q != std::string::npos) {
+            auto q2 = name.find('"', q + 1);
+            name = name.substr(q + 1, q2 == std::string::npos ? std::string::npos : q2 - q - 1);
+        } else if (!name.empty() && name[0] == '=') {
+            name = name.substr(1);
+        }
+        Tag t{Tag::Sprite};
+        t.sprite = name.empty() ? "sprite" : name;
+        return t;
+    }
+    return std::nullopt;
+}
+
+// Cuts a label's text into pieces, keeping the nesting of its style tags. Every understood tag
+// ends the word before it, even one that changes nothing, so the word can wrap there.
+class PieceParser {
+public:
+    PieceParser(FontStyle style, int fontSize)
+        : bold_(style == FontStyle::Bold || style == FontStyle::BoldItalic ? 1 : 0),
+          italic_(style == FontStyle::Italic || style == FontStyle::BoldItalic ? 1 : 0),
+          sizes_{fontSize} {}
+
+    std::vector<Piece> Parse(const std::string& s, bool richText) {
+        for (size_t i = 0; i < s.size(); ++i) {
+            char c = s[i];
+            if (richText && c == '<') {
+                size_t close = s.find('>', i);
+                if (close != std::string::npos) {
+                    if (std::optional<Tag> tag = ParseTag(s.substr(i + 1, close - i - 1))) {
+                        FlushWord();
+                        Apply(*tag);
+                        i = close;
+                        continue;
+                    }
+                }
+            }
+            if (c == '\n') {
+                FlushWord();
+                Piece t;
+                t.style = Combine(bold_, italic_);
+                t.size = sizes_.back();
+                t.hasColor = false;
+                t.newline = true;
+                pieces_.push_back(t);
+            } else if (c == ' ') {
+                FlushWord();
+                Piece t = Styled(" ");
+                t.space = true;
+                pieces_.push_back(std::move(t));
+            } else {
+                word_ += c;
+            }
+        }
+        FlushWord();
+        return std::move(pieces_);
+    }
+
+private:
+    Piece Styled(std::string text) const {
+        return Piece{std::move(text),  Combine(bold_, italic_),
+                     sizes_.back(),    colors_.empty() ? Color() : colors_.back(),
+                     !colors_.empty(), ""};
+    }
+
+    void FlushWord() {
+        if (word_.empty()) return;
+        pieces_.push_back(Styled(word_));
+        word_.clear();
+    }
+
+    void Apply(const Tag& tag) {
+        switch (tag.kind) {
+            case Tag::Bold:
+                ++bold_;
+                break;
+            case Tag::EndBold:
+                bold_ = std::max(0, bold_ - 1);
+                break;
+            case Tag::Italic:
+                ++italic_;
+                break;
+            case Tag::EndItalic:
+                italic_ = std::max(0, italic_ - 1);
+                break;
+            case Tag::TextColor:
+                colors_.push_back(tag.color);
+                break;
+            case Tag::EndColor:
+                if (!colors_.empty()) colors_.pop_back();
+                break;
+            case Tag::Size:
+                sizes_.push_back(tag.size);
+                break;
+            case Tag::EndSize:
+                if (sizes_.size() > 1) sizes_.pop_back();
+                break;
+            case Tag::Sprite:
+                // A sprite takes the text's size but never its colour.
+                pieces_.push_back(
+                    Piece{"", Combine(bold_, italic_), sizes_.back(), Color(), false, tag.sprite});
+                break;
+        }
+    }
+
+    int bold_;
+    int italic_;
+    std::vector<Color> colors_;
+    std::vector<int> sizes_;
+    std::string word_;
+    std::vector<Piece> pieces_;
+};
+
+void MeasurePieces(std::vector<Piece>& pieces) {
+    for (auto& t : pieces) {
+        if (t.newline) continue;
+        t.width = t.sprite.empty() ? Font::Measure(t.text, t.style, t.size) : static_cast<float>(t.size);
+    }
+}
+
+// Spaces never start or end a line; a word that would pass `limit` starts the next one, unless
+// it is the line's first.
+std::vector<Line> BreakLines(std::vector<Piece>& pieces, float limit) {
+    std::vector<Line> lines(1);
+    auto dropTrailingSpaces = [](Line& line) {
+        while (!line.pieces.empty() && line.pieces.back()->space) {
+            line.width -= line.pieces.back()->width;
+            line.pieces.pop_back();
+        }
+    };
+    for (auto& t : pieces) {
+        if (t.newline) {
+            lines.emplace_back();
+            continue;
+        }
+        Line& line = lines.back();
+        if (t.space && line.pieces.empty()) continue;
+        if (!t.space && !line.pieces.empty() && line.width + t.width > limit + 0.01f) {
+            dropTrailingSpaces(line);
+            lines.emplace_back();
+        }
+        lines.back().pieces.push_back(&t);
+        lines.back().width += t.width;
+    }
+    for (Line& line : lines) dropTrailingSpaces(line);
+    return lines;
+}
+
+// Each line is as tall as its tallest piece, and never shorter than the label's own style.
+void SetLineHeights(std::vector<Line>& lines, FontStyle fontStyle, int fontSize, float lineSpacing) {
+    for (Line& line : lines) {
+        float h = Font::LineHeight(fontStyle, fontSize);
+        for (Piece* t : line.pieces) h = std::max(h, Font::LineHeight(t->style, t->size));
+        line.height = h * lineSpacing;
+    }
+}
+
+// Aligns the lines in `r` and merges neighbouring pieces of one style into runs.
+std::vector<TextRun> PlaceRuns(const std::vector<Line>& lines, UIRect r, TextAnchor alignment, float total) {
+    std::vector<TextRun> runs;
+    int a = static_cast<int>(alignment);
+    int column = a % 3, row = a / 3;
+    float top = row == 0 ? r.y + r.height : (row == 1 ? r.y + r.height * 0.5f + total * 0.5f : r.y + total);
+    float y = top;
+    for (const Line& line : lines) {
+        float lw = line.width;
+        float x = column == 0 ? r.x : (column == 1 ? r.x + (r.width - lw) * 0.5f : r.x + r.width - lw);
+        for (Piece* t : line.pieces) {
+            bool merge = !runs.empty() && t->sprite.empty() && runs.back().sprite.empty() &&
+                         runs.back().style == t->style && runs.back().size == t->size &&
+                         runs.back().hasColor == t->hasColor &&
+                         (!t->hasColor || runs.back().color == t->color) && runs.back().y == y &&
+                         std::abs(runs.back().x + runs.back().width - x) < 0.01f;
+            if (merge) {
+                runs.back().text += t->text;
+                runs.back().width = Font::Measure(runs.back().text, t->style, t->size);
+            } else {
+                TextRun run;
+                run.text = t->text;
+                run.style = t->style;
+                run.size = t->size;
+                run.color = t->color;
+                run.hasColor = t->hasColor;
+                run.sprite = t->sprite;
+                run.x = x;
+                run.y = y;
+                run.width = t->width;
+                run.height = line.height;
+                runs.push_back(std::move(run));
+            }
+            x += t->width;
+        }
+        y -= line.height;
+    }
+    return runs;
 }
 
 }  // namespace
@@ -92,190 +328,19 @@ void Label::Layout() const {
     if (key == cacheKey_) return;
     cacheKey_ = std::move(key);
     ++layoutVersion_;
-    runs_.clear();
 
-    // 1. Tokens: words, spaces, line breaks and sprites, each with its style.
-    std::vector<Piece> tokens;
-    int bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldItalic ? 1 : 0;
-    int italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldItalic ? 1 : 0;
-    std::vector<Color> colors;
-    std::vector<int> sizes{fontSize};
-    std::string word;
-    auto flushWord = [&] {
-        if (word.empty()) return;
-        Piece t{word,
-                Combine(bold, italic),
-                sizes.back(),
-                colors.empty() ? Color() : colors.back(),
-                !colors.empty(),
-                ""};
-        tokens.push_back(std::move(t));
-        word.clear();
-    };
-    const std::string& s = text_;
-    for (size_t i = 0; i < s.size(); ++i) {
-        char c = s[i];
-        if (richText && c == '<') {
-            size_t close = s.find('>', i);
-            if (close != std::string::npos) {
-                std::string tag = s.substr(i + 1, close - i - 1);
-                // The word so far keeps the style it was written in.
-                std::string pending = word;
-                flushWord();
-                bool handled = true;
-                if (tag == "b")
-                    ++bold;
-                else if (tag == "/b")
-                    bold = std::max(0, bold - 1);
-                else if (tag == "i")
-                    ++italic;
-                else if (tag == "/i")
-                    italic = std::max(0, italic - 1);
-                else if (tag.rfind("color=", 0) == 0) {
-                    Color col;
-                    if (ParseColor(tag.substr(6), col))
-                        colors.push_back(col);
-                    else
-                        handled = false;
-                } else if (tag == "/color") {
-                    if (!colors.empty()) colors.pop_back();
-                } else if (tag.rfind("size=", 0) == 0) {
-                    int v = std::atoi(tag.c_str() + 5);
-                    if (v > 0)
-                        sizes.push_back(v);
-                    else
-                        handled = false;
-                } else if (tag == "/size") {
-                    if (sizes.size() > 1) sizes.pop_back();
-                } else if (tag.rfind("sprite", 0) == 0) {
-                    std::string name = tag.substr(6);
-                    auto q = name.find('"');
-                    if (q != std::string::npos) {
-                        auto q2 = name.find('"', q + 1);
-                        name = name.substr(q + 1, q2 == std::string::npos ? std::string::npos : q2 - q - 1);
-                    } else if (!name.empty() && name[0] == '=') {
-                        name = name.substr(1);
-                    }
-                    flushWord();
-                    Piece t{"",    Combine(bold, italic),         sizes.back(), Color(),
-                            false, name.empty() ? "sprite" : name};
-                    tokens.push_back(std::move(t));
-                } else {
-                    handled = false;
-                }
-                if (handled) {
-                    i = close;
-                    continue;
-                }
-                word = pending;
-                if (!tokens.empty() && tokens.back().text == pending && !pending.empty()) tokens.pop_back();
-            }
-        }
-        if (c == '\n') {
-            flushWord();
-            Piece t;
-            t.style = Combine(bold, italic);
-            t.size = sizes.back();
-            t.hasColor = false;
-            t.newline = true;
-            tokens.push_back(t);
-        } else if (c == ' ') {
-            flushWord();
-            Piece t{" ",
-                    Combine(bold, italic),
-                    sizes.back(),
-                    colors.empty() ? Color() : colors.back(),
-                    !colors.empty(),
-                    ""};
-            t.space = true;
-            tokens.push_back(std::move(t));
-        } else {
-            word += c;
-        }
-    }
-    flushWord();
-    for (auto& t : tokens) {
-        if (t.newline) continue;
-        t.width = t.sprite.empty() ? Font::Measure(t.text, t.style, t.size) : static_cast<float>(t.size);
-    }
-
-    // 2. Lines.
-    const float limit = wrap && r.width > 0 ? r.width : 1e30f;
-    std::vector<std::vector<Piece*>> lines(1);
-    std::vector<float> widths(1, 0);
-    for (auto& t : tokens) {
-        if (t.newline) {
-            lines.emplace_back();
-            widths.push_back(0);
-            continue;
-        }
-        auto& line = lines.back();
-        if (t.space && line.empty()) continue;
-        if (!t.space && !line.empty() && widths.back() + t.width > limit + 0.01f) {
-            while (!line.empty() && line.back()->space) {
-                widths.back() -= line.back()->width;
-                line.pop_back();
-            }
-            lines.emplace_back();
-            widths.push_back(0);
-        }
-        lines.back().push_back(&t);
-        widths.back() += t.width;
-    }
-    for (size_t li = 0; li < lines.size(); ++li) {
-        while (!lines[li].empty() && lines[li].back()->space) {
-            widths[li] -= lines[li].back()->width;
-            lines[li].pop_back();
-        }
-    }
-
-    // 3. Place: line heights, alignment, then merge neighbours of one style into runs.
-    std::vector<float> heights;
+    std::vector<Piece> pieces = PieceParser(fontStyle, fontSize).Parse(text_, richText);
+    MeasurePieces(pieces);
+    std::vector<Line> lines = BreakLines(pieces, wrap && r.width > 0 ? r.width : 1e30f);
+    SetLineHeights(lines, fontStyle, fontSize, lineSpacing);
     float total = 0, widest = 0;
-    for (size_t li = 0; li < lines.size(); ++li) {
-        float h = Font::LineHeight(fontStyle, fontSize);
-        for (Piece* t : lines[li]) h = std::max(h, Font::LineHeight(t->style, t->size));
-        h *= lineSpacing;
-        heights.push_back(h);
-        total += h;
-        widest = std::max(widest, widths[li]);
+    for (const Line& line : lines) {
+        total += line.height;
+        widest = std::max(widest, line.width);
     }
     prefW_ = widest;
     prefH_ = total;
-    int a = static_cast<int>(alignment);
-    int column = a % 3, row = a / 3;
-    float top = row == 0 ? r.y + r.height : (row == 1 ? r.y + r.height * 0.5f + total * 0.5f : r.y + total);
-    float y = top;
-    for (size_t li = 0; li < lines.size(); ++li) {
-        float lw = widths[li];
-        float x = column == 0 ? r.x : (column == 1 ? r.x + (r.width - lw) * 0.5f : r.x + r.width - lw);
-        for (Piece* t : lines[li]) {
-            bool merge = !runs_.empty() && t->sprite.empty() && runs_.back().sprite.empty() &&
-                         runs_.back().style == t->style && runs_.back().size == t->size &&
-                         runs_.back().hasColor == t->hasColor &&
-                         (!t->hasColor || runs_.back().color == t->color) && runs_.back().y == y &&
-                         std::abs(runs_.back().x + runs_.back().width - x) < 0.01f;
-            if (merge) {
-                runs_.back().text += t->text;
-                runs_.back().width = Font::Measure(runs_.back().text, t->style, t->size);
-            } else {
-                TextRun run;
-                run.text = t->text;
-                run.style = t->style;
-                run.size = t->size;
-                run.color = t->color;
-                run.hasColor = t->hasColor;
-                run.sprite = t->sprite;
-                run.x = x;
-                run.y = y;
-                run.width = t->width;
-                run.height = heights[li];
-                runs_.push_back(std::move(run));
-            }
-            x += t->width;
-        }
-        y -= heights[li];
-    }
+    runs_ = PlaceRuns(lines, r, alignment, total);
 }
 
 }  // namespace Engine

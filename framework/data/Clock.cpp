@@ -11,7 +11,7 @@ struct Source {
     std::mutex mutex;
     std::function<Clock::TimePoint()> fn;
 };
-Source& S() {
+Source& ClockSource() {
     static Source* s = new Source();
     return *s;
 }
@@ -20,8 +20,8 @@ Source& S() {
 Clock::TimePoint Clock::Now() {
     std::function<TimePoint()> fn;
     {
-        std::lock_guard lock(S().mutex);
-        fn = S().fn;
+        std::lock_guard lock(ClockSource().mutex);
+        fn = ClockSource().fn;
     }
     if (fn) return fn();
     // The engine's clock is the one wall-clock reader, so tests that pin it pin this too.
@@ -31,8 +31,8 @@ Clock::TimePoint Clock::Now() {
 }
 
 void Clock::SetSource(std::function<TimePoint()> source) {
-    std::lock_guard lock(S().mutex);
-    S().fn = std::move(source);
+    std::lock_guard lock(ClockSource().mutex);
+    ClockSource().fn = std::move(source);
 }
 
 void Clock::SetNow(TimePoint fixed) {

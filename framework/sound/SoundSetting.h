@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "framework/buttons/Toggle.h"
 #include "framework/sound/OptionSetingSound.h"
 

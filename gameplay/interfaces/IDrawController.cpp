@@ -1,38 +1,26 @@
 #include "gameplay/interfaces/IDrawController.h"
 
-#include "engine/core/World.h"
-#include "gameplay/interfaces/InterfaceRef.h"
+#include "gameplay/interfaces/InterfaceSlot.h"
 
 namespace Ostrel::Core {
 namespace {
 
-struct Controllers {
-    InterfaceRef<IDrawController> classic;
-    InterfaceRef<IDrawController> challenge;
-};
-
-Controllers& State() {
-    static auto* state = [] {
-        auto* s = new Controllers();
-        Engine::World::AddResetHook([s] { *s = {}; });
-        return s;
-    }();
-    return *state;
-}
+struct ClassicSlot;
+struct ChallengeSlot;
 
 }  // namespace
 
 void IDrawController::SetClassic(IDrawController* controller) {
-    State().classic.Set(controller);
+    InterfaceSlot<IDrawController, ClassicSlot>::Set(controller);
 }
 IDrawController* IDrawController::Classic() {
-    return State().classic.Get();
+    return InterfaceSlot<IDrawController, ClassicSlot>::Get();
 }
 void IDrawController::SetChallenge(IDrawController* controller) {
-    State().challenge.Set(controller);
+    InterfaceSlot<IDrawController, ChallengeSlot>::Set(controller);
 }
 IDrawController* IDrawController::Challenge() {
-    return State().challenge.Get();
+    return InterfaceSlot<IDrawController, ChallengeSlot>::Get();
 }
 
 }  // namespace Ostrel::Core

@@ -1,45 +1,33 @@
 #include "gameplay/interfaces/IDrawScreen.h"
 
-#include "engine/core/World.h"
-#include "gameplay/interfaces/InterfaceRef.h"
+#include "gameplay/interfaces/InterfaceSlot.h"
 
 namespace Ostrel::Core {
 namespace {
 
-struct Screens {
-    InterfaceRef<IDrawScreen> classic;
-    InterfaceRef<IDrawScreen> tutorial;
-    InterfaceRef<IDrawScreen> challenge;
-};
-
-Screens& State() {
-    static auto* state = [] {
-        auto* s = new Screens();
-        Engine::World::AddResetHook([s] { *s = {}; });
-        return s;
-    }();
-    return *state;
-}
+struct ClassicSlot;
+struct TutorialSlot;
+struct ChallengeSlot;
 
 }  // namespace
 
 void IDrawScreen::SetClassic(IDrawScreen* screen) {
-    State().classic.Set(screen);
+    InterfaceSlot<IDrawScreen, ClassicSlot>::Set(screen);
 }
 IDrawScreen* IDrawScreen::Classic() {
-    return State().classic.Get();
+    return InterfaceSlot<IDrawScreen, ClassicSlot>::Get();
 }
 void IDrawScreen::SetTutorial(IDrawScreen* screen) {
-    State().tutorial.Set(screen);
+    InterfaceSlot<IDrawScreen, TutorialSlot>::Set(screen);
 }
 IDrawScreen* IDrawScreen::Tutorial() {
-    return State().tutorial.Get();
+    return InterfaceSlot<IDrawScreen, TutorialSlot>::Get();
 }
 void IDrawScreen::SetChallenge(IDrawScreen* screen) {
-    State().challenge.Set(screen);
+    InterfaceSlot<IDrawScreen, ChallengeSlot>::Set(screen);
 }
 IDrawScreen* IDrawScreen::Challenge() {
-    return State().challenge.Get();
+    return InterfaceSlot<IDrawScreen, ChallengeSlot>::Get();
 }
 
 }  // namespace Ostrel::Core

@@ -1,38 +1,26 @@
 #include "gameplay/interfaces/ILevelHost.h"
 
-#include "engine/core/World.h"
-#include "gameplay/interfaces/InterfaceRef.h"
+#include "gameplay/interfaces/InterfaceSlot.h"
 
 namespace Ostrel::Core {
 namespace {
 
-struct Hosts {
-    InterfaceRef<ILevelHost> classic;
-    InterfaceRef<ILevelHost> challenge;
-};
-
-Hosts& State() {
-    static Hosts* state = [] {
-        auto* s = new Hosts();
-        Engine::World::AddResetHook([s] { *s = {}; });
-        return s;
-    }();
-    return *state;
-}
+struct ClassicSlot;
+struct ChallengeSlot;
 
 }  // namespace
 
 void ILevelHost::SetClassic(ILevelHost* host) {
-    State().classic.Set(host);
-}
-void ILevelHost::SetChallenge(ILevelHost* host) {
-    State().challenge.Set(host);
+    InterfaceSlot<ILevelHost, ClassicSlot>::Set(host);
 }
 ILevelHost* ILevelHost::Classic() {
-    return State().classic.Get();
+    return InterfaceSlot<ILevelHost, ClassicSlot>::Get();
+}
+void ILevelHost::SetChallenge(ILevelHost* host) {
+    InterfaceSlot<ILevelHost, ChallengeSlot>::Set(host);
 }
 ILevelHost* ILevelHost::Challenge() {
-    return State().challenge.Get();
+    return InterfaceSlot<ILevelHost, ChallengeSlot>::Get();
 }
 
 }  // namespace Ostrel::Core

@@ -1,27 +1,14 @@
 #include "gameplay/interfaces/IPlayScreens.h"
 
-#include "engine/core/World.h"
-#include "gameplay/interfaces/InterfaceRef.h"
+#include "gameplay/interfaces/InterfaceSlot.h"
 
 namespace Ostrel::Core {
-namespace {
-
-InterfaceRef<IPlayScreens>& State() {
-    static auto* state = [] {
-        auto* s = new InterfaceRef<IPlayScreens>();
-        Engine::World::AddResetHook([s] { *s = {}; });
-        return s;
-    }();
-    return *state;
-}
-
-}  // namespace
 
 void IPlayScreens::Set(IPlayScreens* screens) {
-    State().Set(screens);
+    InterfaceSlot<IPlayScreens>::Set(screens);
 }
 IPlayScreens* IPlayScreens::Get() {
-    return State().Get();
+    return InterfaceSlot<IPlayScreens>::Get();
 }
 
 }  // namespace Ostrel::Core

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
-#include "gameplay/level/ChordTest.h"
+#include "gameplay/level/ChordMeasure.h"
 #include "gameplay/level/LevelBaker.h"
 #include "gameplay/level/Point.h"
 #include "gameplay/level/SmoothPoint.h"

@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/buttons/SimpleButton.h"
 
@@ -15,7 +15,7 @@ namespace Ostrel::Box::EndLayout {
 
 namespace UI = Engine::UI;
 
-std::shared_ptr<Engine::Sprite> Art(const std::string& name) {
+std::shared_ptr<Engine::Sprite> EndLevelSprite(const std::string& name) {
     return Engine::Sprite::Load("sprites/endlevel/" + name);
 }
 
@@ -36,9 +36,11 @@ Engine::Image* Cover(const std::string& name, Engine::Transform* parent, Engine:
     return image;
 }
 
-Engine::Image* Art(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
-                   Engine::Vector2 at, Engine::Vector2 size, const std::string& sprite, Engine::Color color) {
-    Engine::Image* image = UI::NewImage(name, parent, size, color, sprite.empty() ? nullptr : Art(sprite));
+Engine::Image* Picture(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
+                       Engine::Vector2 at, Engine::Vector2 size, const std::string& sprite,
+                       Engine::Color color) {
+    Engine::Image* image =
+        UI::NewImage(name, parent, size, color, sprite.empty() ? nullptr : EndLevelSprite(sprite));
     UI::Place(image->gameObject(), anchor, at, size);
     image->preserveAspect = true;
     image->raycastTarget = false;
@@ -47,7 +49,7 @@ Engine::Image* Art(const std::string& name, Engine::Transform* parent, Engine::V
 
 Engine::Image* Card(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
                     Engine::Vector2 size) {
-    Engine::Image* card = UI::NewImage(name, parent, size, kCardColor, Art("card"));
+    Engine::Image* card = UI::NewImage(name, parent, size, kCardColor, EndLevelSprite("card"));
     UI::Place(card->gameObject(), kCentre, at, size);
     card->type = Engine::ImageType::Sliced;
     for (float& b : card->border) b = 60;
@@ -69,7 +71,7 @@ Vantix::Tools::UI::SimpleButton* Pill(const std::string& name, Engine::Transform
     Engine::Image* hit = UI::NewImage(name, parent, size, Engine::Color(1, 1, 1, 0));
     UI::Place(hit->gameObject(), anchor, at, size);
     Engine::GameObject* content = Layer("Content", hit->transform());
-    Engine::Image* pill = UI::NewImage("Pill", content->transform(), size, color, Art("button"));
+    Engine::Image* pill = UI::NewImage("Pill", content->transform(), size, color, EndLevelSprite("button"));
     UI::Fill(pill->gameObject());
     pill->type = Engine::ImageType::Sliced;
     for (float& b : pill->border) b = 60;
@@ -83,12 +85,23 @@ Vantix::Tools::UI::SimpleButton* Pill(const std::string& name, Engine::Transform
     return button;
 }
 
-Engine::Image* FillBar(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
-                       Engine::Vector2 size, Engine::Color color) {
-    Engine::Image* groove = UI::NewImage(name, parent, size, kTrack, Art("bar"));
+namespace {
+
+// The track under a bar's fill.
+Engine::Image* Groove(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                      Engine::Vector2 size) {
+    Engine::Image* groove = UI::NewImage(name, parent, size, kTrack, EndLevelSprite("bar"));
     UI::Place(groove->gameObject(), kCentre, at, size);
     groove->raycastTarget = false;
-    Engine::Image* fill = UI::NewImage("Fill", groove->transform(), size, color, Art("bar"));
+    return groove;
+}
+
+}  // namespace
+
+Engine::Image* FillBar(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                       Engine::Vector2 size, Engine::Color color) {
+    Engine::Image* groove = Groove(name, parent, at, size);
+    Engine::Image* fill = UI::NewImage("Fill", groove->transform(), size, color, EndLevelSprite("bar"));
     UI::Fill(fill->gameObject());
     fill->type = Engine::ImageType::Filled;
     fill->fillMethod = Engine::FillMethod::Horizontal;
@@ -98,11 +111,9 @@ Engine::Image* FillBar(const std::string& name, Engine::Transform* parent, Engin
 
 Engine::Slider* Bar(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
                     Engine::Vector2 size, Engine::Color color) {
-    Engine::Image* groove = UI::NewImage(name, parent, size, kTrack, Art("bar"));
-    UI::Place(groove->gameObject(), kCentre, at, size);
-    groove->raycastTarget = false;
+    Engine::Image* groove = Groove(name, parent, at, size);
     Engine::GameObject* area = Layer("Fill Area", groove->transform());
-    Engine::Image* fill = UI::NewImage("Fill", area->transform(), size, color, Art("bar"));
+    Engine::Image* fill = UI::NewImage("Fill", area->transform(), size, color, EndLevelSprite("bar"));
     UI::Fill(fill->gameObject());
     fill->type = Engine::ImageType::Sliced;
     for (float& b : fill->border) b = 22;

@@ -37,7 +37,8 @@ inline const Engine::Vector2 kCentre{0.5f, 0.5f};
 inline const Engine::Vector2 kTop{0.5f, 1};
 inline const Engine::Vector2 kBottom{0.5f, 0};
 
-std::shared_ptr<Engine::Sprite> Art(const std::string& name);
+// A sprite of the end-of-level screens, by its name under sprites/endlevel/.
+std::shared_ptr<Engine::Sprite> EndLevelSprite(const std::string& name);
 
 // The box's canvas, covering the screen.
 Engine::Canvas* Root(const std::string& name, Engine::Transform* parent);
@@ -45,9 +46,10 @@ Engine::Canvas* Root(const std::string& name, Engine::Transform* parent);
 Engine::GameObject* Layer(const std::string& name, Engine::Transform* parent);
 // A full-screen panel that catches every touch; `color` may be clear.
 Engine::Image* Cover(const std::string& name, Engine::Transform* parent, Engine::Color color);
-Engine::Image* Art(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
-                   Engine::Vector2 at, Engine::Vector2 size, const std::string& sprite,
-                   Engine::Color color = Engine::Color::White());
+// An image that keeps its aspect and lets touches through; no sprite when `sprite` is empty.
+Engine::Image* Picture(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
+                       Engine::Vector2 at, Engine::Vector2 size, const std::string& sprite,
+                       Engine::Color color = Engine::Color::White());
 // A white rounded card.
 Engine::Image* Card(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
                     Engine::Vector2 size);

@@ -11,14 +11,9 @@ class ItemShopData;
 class ReachLevelSO;
 }  // namespace Ostrel::Data
 
-namespace Ostrel::UI {
-class LevelChestDisplay;
-}
-
 namespace Ostrel::Box::EndLayout {
 
-// One setting for the four places that size the chest: the chest widget, the home gauge and the
-// two info screens.
+// One setting for the places that size the chest: the chest widget and the two info screens.
 inline constexpr int kFirstLevelsReward = 3;
 inline constexpr int kNumOfLevelsPerReward = 5;
 
@@ -34,8 +29,5 @@ EndLevelData ShippedData();
 // The templates ("Feature Boxs/<name>") of the end-of-level screens, the chest screen, both chest
 // info screens and the new-skin screen.
 void RegisterEndLevelBoxes(const EndLevelData& data);
-
-// The home screen's chest gauge, for its layout: the gauge's icon and bar under `parent`.
-UI::LevelChestDisplay* BuildLevelChestDisplay(Engine::Transform* parent);
 
 }  // namespace Ostrel::Box::EndLayout

@@ -9,7 +9,6 @@
 #include "framework/buttons/SimpleButton.h"
 #include "gameplay/data/ItemShopData.h"
 #include "screens/endlevel/EndChallengeBox.h"
-#include "screens/endlevel/LevelChestDisplay.h"
 #include "screens/endlevel/LevelChestInfoEndgameBox.h"
 #include "screens/endlevel/LevelChestInfoHomeBox.h"
 #include "screens/endlevel/LevelSkinBox.h"
@@ -58,7 +57,7 @@ Engine::GameObject* BuildInfo(Engine::Transform* parent, const char* name) {
     Engine::Image* card = Card("Card", canvas->transform(), {0, 0}, {860, 900});
     Engine::Transform* c = card->transform();
     Text("Title", c, kTop, {0, -110}, {760, 110}, "Level chest", 72, Engine::FontStyle::Bold);
-    Art("Chest", c, kCentre, {0, 110}, {340, 295}, "chest_closed");
+    Picture("Chest", c, kCentre, {0, 110}, {340, 295}, "chest_closed");
     Engine::Label* info = Text("InfomationText", c, kCentre, {0, -130}, {720, 150}, "", 46);
     box->infomationText = info;
     auto* play = Pill("PlayButton", c, kBottom, {0, 130}, {520, 160}, "Play", kGreen, 64);
@@ -86,12 +85,12 @@ Engine::GameObject* BuildSkin(Engine::Transform* parent, std::shared_ptr<const D
     Cover("Backdrop", canvas->transform(), kDim);
     Engine::GameObject* content = Layer("Content", canvas->transform());
     Engine::Transform* c = content->transform();
-    Art("Rays", c, kCentre, {0, 180}, {900, 900}, "rays");
+    Picture("Rays", c, kCentre, {0, 180}, {900, 900}, "rays");
     box->title = Text("Title", c, kTop, {0, -330}, {1000, 150}, "New Pen", 96, Engine::FontStyle::Bold,
                       Engine::Color::White());
-    Engine::Image* frame = Art("Frame", c, kCentre, {0, 180}, {460, 460}, "badge");
-    box->iconPen = Art("IconPen", frame->transform(), kCentre, {0, 0}, {300, 300}, "");
-    box->iconBg = Art("IconBg", frame->transform(), kCentre, {0, 0}, {330, 330}, "");
+    Engine::Image* frame = Picture("Frame", c, kCentre, {0, 180}, {460, 460}, "badge");
+    box->iconPen = Picture("IconPen", frame->transform(), kCentre, {0, 0}, {300, 300}, "");
+    box->iconBg = Picture("IconBg", frame->transform(), kCentre, {0, 0}, {330, 330}, "");
     box->iconBg->gameObject()->SetActive(false);
 
     auto* use = Pill("UseButton", c, kCentre, {0, -330}, {560, 170}, "Use", kGreen, 68);
@@ -129,7 +128,7 @@ Engine::GameObject* BuildEndChallenge(Engine::Transform* parent) {
     Text("Header", c, kTop, {0, -250}, {1000, 150}, "Challenge complete!", 90, Engine::FontStyle::Bold,
          Engine::Color::White());
     Engine::Image* card = Card("Card", c, {0, 120}, {820, 520});
-    Art("Coin", card->transform(), kCentre, {-140, 0}, {200, 200}, "coin");
+    Picture("Coin", card->transform(), kCentre, {-140, 0}, {200, 200}, "coin");
     Engine::Label* amount = Text("RewardText", card->transform(), kCentre, {110, 0}, {340, 200}, "0", 120,
                                  Engine::FontStyle::Bold);
     amount->alignment = Engine::TextAnchor::MiddleLeft;
@@ -157,19 +156,6 @@ Engine::GameObject* BuildEndChallenge(Engine::Transform* parent) {
 }
 
 }  // namespace
-
-UI::LevelChestDisplay* BuildLevelChestDisplay(Engine::Transform* parent) {
-    Engine::GameObject* root = Engine::UI::NewElement("LevelChest", parent, {260, 260});
-    auto* gauge = root->AddComponent<UI::LevelChestDisplay>();
-    gauge->firstLevelsReward = kFirstLevelsReward;
-    gauge->numOfLevelsPerReward = kNumOfLevelsPerReward;
-    Engine::GameObject* icon = Engine::UI::NewElement("Icon", root->transform(), {200, 174});
-    Engine::UI::Place(icon, kCentre, {0, 30}, {200, 174});
-    Art("Crate", icon->transform(), kCentre, {0, 0}, {200, 174}, "chest_closed");
-    gauge->icon = icon->transform();
-    gauge->fill = FillBar("Fill", root->transform(), {0, -90}, {220, 36}, kOrange);
-    return gauge;
-}
 
 void RegisterEndLevelBoxes(const EndLevelData& data) {
     RegisterEndgameBox(data);

@@ -1,10 +1,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/boxes/FeatureBox.h"
 #include "framework/boxes/UIPanelAnimation.h"
@@ -38,22 +38,22 @@ UI::LevelChest* BuildChest(Engine::Transform* card, EndgameBox* box) {
     chest->firstLevelsReward = kFirstLevelsReward;
     chest->numOfLevelsPerReward = kNumOfLevelsPerReward;
     chest->rewardConfig = kChestRewards;
-    chest->closeChestSprite = Art("chest_closed");
-    chest->openChestSprite = Art("chest_open");
+    chest->closeChestSprite = EndLevelSprite("chest_closed");
+    chest->openChestSprite = EndLevelSprite("chest_open");
 
-    Engine::Image* rays = Art("Particle", root->transform(), kCentre, {0, 60}, {460, 460}, "rays");
+    Engine::Image* rays = Picture("Particle", root->transform(), kCentre, {0, 60}, {460, 460}, "rays");
     rays->gameObject()->SetActive(false);
     chest->particle = rays->gameObject();
     Engine::GameObject* icon = Engine::UI::NewElement("Icon", root->transform(), {300, 260});
     Engine::UI::Place(icon, kCentre, {0, 60}, {300, 260});
     chest->icon = icon->transform();
-    Engine::Image* crate = Art("Crate", icon->transform(), kCentre, {0, 0}, {300, 260}, "chest_closed");
+    Engine::Image* crate = Picture("Crate", icon->transform(), kCentre, {0, 0}, {300, 260}, "chest_closed");
     chest->crateImage = crate;
     chest->fill = FillBar("Fill", root->transform(), {0, -140}, {600, 56}, kOrange);
 
     auto* info =
         Pill("InfoButton", root->transform(), kCentre, {330, 80}, {110, 110}, "", Engine::Color(1, 1, 1, 0));
-    Art("Icon", info->_content.Get(), kCentre, {0, 0}, {96, 96}, "info");
+    Picture("Icon", info->_content.Get(), kCentre, {0, 0}, {96, 96}, "info");
     info->onClick.AddPersistentListener([box] { box->LevelChestButton(); }, box);
     return chest;
 }
@@ -83,9 +83,9 @@ Track* BuildTrack(const char* name, Engine::Transform* card, float y, const char
     target->alignment = Engine::TextAnchor::MiddleLeft;
     track->targetText = target;
 
-    Engine::Image* badge = Art("Reward", t, kCentre, {300, 0}, {200, 200}, "badge");
+    Engine::Image* badge = Picture("Reward", t, kCentre, {300, 0}, {200, 200}, "badge");
     track->rewardTransform = badge->transform();
-    track->icon = Art("Icon", badge->transform(), kCentre, {0, 4}, {130, 130}, "");
+    track->icon = Picture("Icon", badge->transform(), kCentre, {0, 4}, {130, 130}, "");
     return track;
 }
 

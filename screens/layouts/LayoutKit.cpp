@@ -9,7 +9,7 @@
 
 namespace Ostrel::Box::Layout {
 
-std::shared_ptr<Engine::Sprite> Ui(const std::string& name) {
+std::shared_ptr<Engine::Sprite> UiSprite(const std::string& name) {
     return Engine::Sprite::Load("sprites/ui/" + name);
 }
 
@@ -27,7 +27,7 @@ Engine::Image* Picture(const std::string& name, Engine::Transform* parent, Engin
                        Engine::Vector2 position, Engine::Vector2 size, const std::string& sprite,
                        Engine::Color color) {
     Engine::Image* image =
-        Engine::UI::NewImage(name, parent, size, color, sprite.empty() ? nullptr : Ui(sprite));
+        Engine::UI::NewImage(name, parent, size, color, sprite.empty() ? nullptr : UiSprite(sprite));
     Engine::UI::Place(image->gameObject(), anchor, position, size);
     image->preserveAspect = true;
     image->raycastTarget = false;
@@ -44,7 +44,7 @@ ButtonParts PillButton(const std::string& name, Engine::Transform* parent, Engin
 
     Engine::GameObject* content = Group("Content", parts.root->transform());
     parts.content = content->transform();
-    parts.pill = Engine::UI::NewImage("Pill", parts.content, size, color, Ui("pill"));
+    parts.pill = Engine::UI::NewImage("Pill", parts.content, size, color, UiSprite("pill"));
     Engine::UI::Fill(parts.pill->gameObject());
     parts.pill->type = Engine::ImageType::Sliced;
     for (float& b : parts.pill->border) b = 60;

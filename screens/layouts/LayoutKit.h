@@ -23,7 +23,8 @@ inline const Engine::Color kCard{1, 1, 1, 0.96f};
 inline const Engine::Color kAccent{0.36f, 0.55f, 0.95f, 1};
 inline const Engine::Color kAdAccent{1.0f, 0.62f, 0.26f, 1};
 
-std::shared_ptr<Engine::Sprite> Ui(const std::string& name);
+// A sprite of the shared UI kit, by its name under sprites/ui/.
+std::shared_ptr<Engine::Sprite> UiSprite(const std::string& name);
 
 // A box root: a canvas scaled to the reference, its box component added by the caller.
 Engine::Canvas* BoxRoot(const std::string& name, Engine::Transform* parent);

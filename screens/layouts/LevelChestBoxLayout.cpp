@@ -53,7 +53,7 @@ Engine::GameObject* Build(Engine::Transform* parent) {
     Engine::Transform* c = content->transform();
     box->rootRect = Engine::UI::Rect(content);
 
-    Engine::Image* rays = Art("Rays", c, kCentre, {0, 260}, {900, 900}, "rays");
+    Engine::Image* rays = Picture("Rays", c, kCentre, {0, 260}, {900, 900}, "rays");
     rays->gameObject()->SetActive(false);
     box->particles.push_back(rays->gameObject());
 
@@ -63,15 +63,16 @@ Engine::GameObject* Build(Engine::Transform* parent) {
 
     box->fromRect = Mark("From", c, {0, -1250});
     box->toRect = Mark("To", c, kCrateLanding);
-    Engine::Image* crate = Art("Crate", c, kCentre, kCrateLanding, {420, 364}, "chest_open");
+    Engine::Image* crate = Picture("Crate", c, kCentre, kCrateLanding, {420, 364}, "chest_open");
     box->crateRect = Engine::UI::Rect(crate->gameObject());
 
     Engine::GameObject* reward = Engine::UI::NewElement("Reward", c, {600, 200});
     Engine::UI::Place(reward, kCentre, kCrateLanding, {600, 200});
     box->rewardTransform = reward->transform();
     box->rewardRect = Engine::UI::Rect(reward);
-    box->rewardIcon = Art("Coin", reward->transform(), kCentre, {-150, 0}, {170, 170}, "coin");
-    Engine::Image* doubled = Art("Coins x2", reward->transform(), kCentre, {-150, 0}, {226, 170}, "coins_x2");
+    box->rewardIcon = Picture("Coin", reward->transform(), kCentre, {-150, 0}, {170, 170}, "coin");
+    Engine::Image* doubled =
+        Picture("Coins x2", reward->transform(), kCentre, {-150, 0}, {226, 170}, "coins_x2");
     doubled->gameObject()->SetActive(false);
     box->x2RewardIcon = doubled->gameObject();
     Engine::Label* amount = Text("Amount", reward->transform(), kCentre, {90, 0}, {340, 170}, "0", 120,
@@ -82,7 +83,7 @@ Engine::GameObject* Build(Engine::Transform* parent) {
 
     auto* claim = Pill("ClaimButton", c, kCentre, {0, -520}, {620, 170}, "x2 Coins", kOrange, 64);
     claim->useEffect = true;
-    Art("AdBadge", claim->_content.Get(), {1, 1}, {-24, -24}, {80, 80}, "ad_play");
+    Picture("AdBadge", claim->_content.Get(), {1, 1}, {-24, -24}, {80, 80}, "ad_play");
     claim->onClick.AddPersistentListener([box] { box->DoubleRewardByAds(); }, box);
     box->claimButton = claim;
 

@@ -6,15 +6,12 @@
 #include "framework/boxes/ScreenManager.h"
 #include "framework/sound/SoundManager.h"
 #include "gameplay/controllers/ChallengeController.h"
-#include "gameplay/controllers/TrackingController.h"
 #include "gameplay/data/DataManager.h"
 #include "gameplay/domains/ChallengeDomain.h"
 #include "screens/endlevel/EndChallengeBox.h"
 #include "screens/loading/LoadingBox.h"
+#include "screens/play/BoosterFlow.h"
 #include "screens/play/PlayHud.h"
-#include "screens/play/RewardedAds.h"
-#include "services/analytics/MParameter.h"
-#include "services/analytics/TrackingManager.h"
 
 namespace Ostrel::Box {
 namespace {
@@ -24,6 +21,9 @@ using Manager::DataManager;
 
 constexpr int kClassicScene = 3;
 constexpr float kLoadingTime = 1.0f;
+
+constexpr BoosterFlow<ChallengeBox, ChallengeController> kBoosters{
+    "challenge", &DataManager::Get_ChallengeLevel, &DataManager::Reset_CountLoseChallenge};
 
 }  // namespace
 
@@ -88,40 +88,19 @@ void ChallengeBox::NextLevel() {
 }
 
 void ChallengeBox::SkipByAds() {
-    RewardedAds::Show("SkipButton", this, [this](bool completed) { DoSkipByAds(completed); });
+    kBoosters.OfferSkip(*this);
 }
 
 void ChallengeBox::HintByAds() {
-    RewardedAds::Show("HintButton", this, [this](bool completed) { DoHintByAds(completed); });
+    kBoosters.OfferHint(*this);
 }
 
 void ChallengeBox::DoSkipByAds(bool completed) {
-    if (!completed) return;
-    ChallengeController* controller = ChallengeController::Instance();
-    if (Core::ChallengeDomain* field = drawField.Get()) field->StopPenNoti();
-    if (controller) {
-        controller->StopNoti();
-        controller->ChangePhase(OEnum::GamePhase::Skip);
-    }
-    DataManager::Reset_CountLoseChallenge();
-    SendBooster("skip");
+    kBoosters.Skip(*this, completed);
 }
 
 void ChallengeBox::DoHintByAds(bool completed) {
-    if (!completed) return;
-    ChallengeController* controller = ChallengeController::Instance();
-    if (Core::ChallengeDomain* field = drawField.Get()) field->StopPenNoti();
-    if (controller) {
-        controller->PlayHint();
-        controller->StopNoti();
-    }
-    SendBooster("hint");
-}
-
-void ChallengeBox::SendBooster(const char* booster) {
-    Tavoro::TrackingManager::AnalyticsEventWithParameter(
-        Manager::TrackingController::USE_BOOSTER,
-        {{"mode", "challenge"}, {"level", DataManager::Get_ChallengeLevel() + 1}, {"booster", booster}});
+    kBoosters.Hint(*this, completed);
 }
 
 void ChallengeBox::HomeButton() {

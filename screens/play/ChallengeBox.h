@@ -66,7 +66,6 @@ public:
 
 private:
     void ResetLevelCallback();
-    void SendBooster(const char* booster);
 
     Engine::Motion::Sequence loseFlash_;
 };

@@ -11,21 +11,20 @@
 #include "framework/boxes/ScreenManager.h"
 #include "framework/sound/SoundManager.h"
 #include "gameplay/controllers/GameController.h"
-#include "gameplay/controllers/TrackingController.h"
 #include "gameplay/data/DataManager.h"
 #include "gameplay/domains/DrawDomain.h"
 #include "screens/endlevel/EndgameBox.h"
+#include "screens/play/BoosterFlow.h"
 #include "screens/play/PlayHud.h"
-#include "screens/play/RewardedAds.h"
-
-#include "services/analytics/MParameter.h"
-#include "services/analytics/TrackingManager.h"
 
 namespace Ostrel::Box {
 namespace {
 
 using Manager::DataManager;
 using Manager::GameController;
+
+constexpr BoosterFlow<GameplayBox, GameController> kBoosters{"classic", &DataManager::Get_CurrentLevel,
+                                                             &DataManager::Reset_CountLoseNormal};
 
 }  // namespace
 
@@ -96,40 +95,19 @@ void GameplayBox::NextLevel() {
 }
 
 void GameplayBox::SkipByAds() {
-    RewardedAds::Show("SkipButton", this, [this](bool completed) { DoSkipByAds(completed); });
+    kBoosters.OfferSkip(*this);
 }
 
 void GameplayBox::HintByAds() {
-    RewardedAds::Show("HintButton", this, [this](bool completed) { DoHintByAds(completed); });
+    kBoosters.OfferHint(*this);
 }
 
 void GameplayBox::DoSkipByAds(bool completed) {
-    if (!completed) return;
-    GameController* controller = GameController::Instance();
-    if (Core::DrawDomain* field = drawField.Get()) field->StopPenNoti();
-    if (controller) {
-        controller->StopNoti();
-        controller->ChangePhase(OEnum::GamePhase::Skip);
-    }
-    DataManager::Reset_CountLoseNormal();
-    SendBooster("skip");
+    kBoosters.Skip(*this, completed);
 }
 
 void GameplayBox::DoHintByAds(bool completed) {
-    if (!completed) return;
-    GameController* controller = GameController::Instance();
-    if (Core::DrawDomain* field = drawField.Get()) field->StopPenNoti();
-    if (controller) {
-        controller->PlayHint();
-        controller->StopNoti();
-    }
-    SendBooster("hint");
-}
-
-void GameplayBox::SendBooster(const char* booster) {
-    Tavoro::TrackingManager::AnalyticsEventWithParameter(
-        Manager::TrackingController::USE_BOOSTER,
-        {{"mode", "classic"}, {"level", DataManager::Get_CurrentLevel() + 1}, {"booster", booster}});
+    kBoosters.Hint(*this, completed);
 }
 
 void GameplayBox::OnBadgeEnd() {

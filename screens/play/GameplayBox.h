@@ -76,7 +76,6 @@ public:
 private:
     void ResetLevelCallback();
     void OpenEndOfLevel();
-    void SendBooster(const char* booster);
 
     Engine::Motion::Sequence loseFlash_;
 };

@@ -258,10 +258,6 @@ std::optional<LevelSource> ReadLevelSource(const json& j, std::vector<std::strin
     return s;
 }
 
-json WriteLevelSource(const LevelSource& s) {
-    return json::parse(LevelSourceText(s));
-}
-
 std::string LevelSourceText(const LevelSource& s) {
     std::ostringstream o;
     auto str = [](const std::string& v) { return json(v).dump(); };

@@ -73,7 +73,6 @@ const char* KindName(LevelKind kind);
 // Reads a source; every problem found is appended to `errors` (prefixed with the field), and a
 // source that cannot be used gives nullopt. Never throws.
 std::optional<LevelSource> ReadLevelSource(const nlohmann::json& json, std::vector<std::string>& errors);
-nlohmann::json WriteLevelSource(const LevelSource& source);
 
 std::optional<LevelSource> LoadLevelSource(const std::filesystem::path& file,
                                            std::vector<std::string>& errors);

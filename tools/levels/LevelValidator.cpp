@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "gameplay/level/ChordTest.h"
+#include "gameplay/level/ChordMeasure.h"
 #include "gameplay/level/EdgeCompareStruct.h"
 #include "tools/levels/EdgeCurve.h"
 #include "tools/levels/LevelSolver.h"

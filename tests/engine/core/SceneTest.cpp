@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/time/Task.h"
+#include "engine/ui/Canvas.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -89,6 +90,16 @@ TEST_F(SceneTest, UnknownSceneIsLoggedAndNeverCompletes) {
     auto op = Engine::SceneManager::LoadSceneAsync(9);
     Frames(2);
     EXPECT_FALSE(op->isDone);
+}
+
+// A test's scenes and screen size must not reach the next test run in the same process.
+TEST_F(SceneTest, WorldResetForgetsTheBuildSettingsAndTheScreenSize) {
+    Engine::Canvas::SetScreenSize(540, 960);
+    ASSERT_EQ(Engine::SceneManager::SceneCountInBuildSettings(), 2);
+    Engine::World::Reset();
+    EXPECT_EQ(Engine::SceneManager::SceneCountInBuildSettings(), 0);
+    EXPECT_EQ(Engine::Canvas::ScreenSize().x, 1080);
+    EXPECT_EQ(Engine::Canvas::ScreenSize().y, 1920);
 }
 
 }  // namespace

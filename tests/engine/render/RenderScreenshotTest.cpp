@@ -11,8 +11,8 @@
 #include "engine/backend/headless/OffscreenRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/RenderTestScene.h"
 #include "engine/time/Time.h"
+#include "tests/engine/render/RenderTestScene.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,34 @@ TEST_F(UITest, LabelWrapsAlignsAndReadsRichTags) {
     unsigned v = label->LayoutVersion();
     label->Runs();
     EXPECT_EQ(label->LayoutVersion(), v);  // unchanged: no new layout
+}
+
+TEST_F(UITest, LabelReadsUnknownTagsAsTextAndBreaksAtSpritesAndNewlines) {
+    auto* canvas = UI::NewCanvas("c", 0);
+    struct {
+        const char* text;
+        std::vector<std::string> runs;
+        std::vector<std::string> sprites;
+        int lines;
+    } cases[] = {
+        {"x<unknown>y", {"x<unknown>y"}, {""}, 1},
+        {"<size=80>big</size> a <size=0>b</size>", {"big", " a <size=0>b"}, {"", ""}, 1},
+        {"icon <sprite name=\"coin\"> 100", {"icon ", "", " 100"}, {"", "coin", ""}, 1},
+        {"one\ntwo", {"one", "two"}, {"", ""}, 2},
+    };
+    for (const auto& c : cases) {
+        auto* label = UI::NewLabel("l", canvas->transform(), {1000, 400}, c.text);
+        std::vector<std::string> texts, sprites;
+        std::vector<float> tops;
+        for (const auto& r : label->Runs()) {
+            texts.push_back(r.text);
+            sprites.push_back(r.sprite);
+            if (std::find(tops.begin(), tops.end(), r.y) == tops.end()) tops.push_back(r.y);
+        }
+        EXPECT_EQ(texts, c.runs) << c.text;
+        EXPECT_EQ(sprites, c.sprites) << c.text;
+        EXPECT_EQ(static_cast<int>(tops.size()), c.lines) << c.text;
+    }
 }
 
 }  // namespace

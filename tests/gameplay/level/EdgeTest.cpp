@@ -47,7 +47,7 @@ TEST_F(EdgeTest, Edge_SegmentTestClassifiesTheFingerAgainstOneSegment) {
     }
 }
 
-TEST_F(EdgeTest, Edge_ChordTestMeasuresAgainstTheEndToEndLine) {
+TEST_F(EdgeTest, Edge_DistanceToStraightMeasuresAgainstTheEndToEndLine) {
     auto rig = MakeEdge({{0, 0}, {1, 1}, {2, 0}});
     struct {
         Vector3 point;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "framework/boxes/ScreenManager.h"
 #include "framework/buttons/SimpleButton.h"
 #include "framework/data/DataManager.h"

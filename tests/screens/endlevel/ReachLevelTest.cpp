@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "framework/boxes/ScreenManager.h"
 #include "framework/messages/ThePostman.h"
 #include "gameplay/data/ItemInShopStruct.h"

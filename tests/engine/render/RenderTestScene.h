@@ -5,8 +5,8 @@
 
 namespace Engine {
 
-// A scene with one of each thing the renderer draws, at known places: the window shows it while
-// the game has no scenes of its own, and the screenshot tests check its pixels.
+// A scene with one of each thing the renderer draws, at known places, so that the screenshot
+// tests can check its pixels.
 class RenderTestScene {
 public:
     static constexpr const char* kName = "RenderTest";

@@ -1,4 +1,4 @@
-#include "engine/render/RenderTestScene.h"
+#include "tests/engine/render/RenderTestScene.h"
 
 #include <cmath>
 #include <memory>

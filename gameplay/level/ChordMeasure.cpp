@@ -1,4 +1,4 @@
-#include "gameplay/level/ChordTest.h"
+#include "gameplay/level/ChordMeasure.h"
 
 #include <algorithm>
 #include <cmath>
