@@ -12,7 +12,7 @@ Engine::Routine BasePopupWithScale::PushRoutine(std::shared_ptr<const PopupInfo>
     if (Engine::CanvasGroup* group = canvasGroup.Get()) group->alpha = 1;
     if (Engine::GameObject* main = gMain.Get()) {
         main->transform()->SetLocalScale(Engine::Vector3::Zero());
-        sequencePopPush = Engine::Anim::NewSequence(this);
+        sequencePopPush = Engine::Anim::NewSequence(this).SetEase(Engine::Ease::Linear);
         sequencePopPush.Append(
             Engine::Anim::Scale(main, Engine::Vector3::One(), popPushTime).SetEase(Engine::Ease::OutBack));
     }
@@ -21,7 +21,7 @@ Engine::Routine BasePopupWithScale::PushRoutine(std::shared_ptr<const PopupInfo>
 
 Engine::Routine BasePopupWithScale::PopRoutine() {
     KillSequence();
-    sequencePopPush = Engine::Anim::NewSequence(this);
+    sequencePopPush = Engine::Anim::NewSequence(this).SetEase(Engine::Ease::Linear);
     if (Engine::GameObject* main = gMain.Get())
         sequencePopPush.Append(
             Engine::Anim::Scale(main, Engine::Vector3::Zero(), popPushTime).SetEase(Engine::Ease::InBack));

@@ -40,7 +40,7 @@ void SceneTransition::ShowTransition(std::function<void()> callback) {
     Engine::Canvas* c = canvas.Get();
     if (!c || c->enabled()) return;
     c->SetEnabled(true);
-    sequence = Engine::Anim::NewSequence(this);
+    sequence = Engine::Anim::NewSequence(this).SetEase(Engine::Ease::Linear);
     Engine::Ref<Engine::Transform> iconRef = icon;
     sequence.AppendDelay(0.2f).AppendCallback([iconRef] {
         if (Engine::Transform* i = iconRef.Get()) i->gameObject()->SetActive(true);
@@ -66,7 +66,7 @@ void SceneTransition::ShowTransition(std::function<void()> callback) {
 
 void SceneTransition::HideTransition(std::function<void()> callback) {
     if (!Shown()) return;
-    sequence = Engine::Anim::NewSequence(this);
+    sequence = Engine::Anim::NewSequence(this).SetEase(Engine::Ease::Linear);
     if (Engine::Transform* i = icon.Get())
         sequence.Insert(0,
                         Engine::Anim::Scale(i->gameObject(), {0, 0, 0}, 0.34f).SetEase(Engine::Ease::InBack));
