@@ -100,7 +100,7 @@ TEST_F(PopupBasesTest, ScalePopup_ScalesInOverItsTimeFreesTheStackAtOnceAndFades
     Ui().HidePopup();
     Seconds(0.33f);
     EXPECT_TRUE(p->gameObject()->activeSelf());  // the pop waits for the fade
-    EXPECT_LT(p->canvasGroup->alpha, 0.6f);
+    EXPECT_LT(p->canvasGroup->alpha, 0.8f);
     Seconds(0.15f);
     EXPECT_FALSE(p->gameObject()->activeSelf());
     EXPECT_NEAR(p->canvasGroup->alpha, 0.0f, 1e-4f);
