@@ -18,7 +18,8 @@ public:
     static constexpr const char* COMPLETE_KEY = "completeAction";
     static constexpr const char* CALLBACK_KEY = "callbackAction";
 
-    float waitSeconds = 5;
+    // Longer than a slow load takes, short enough that a lost one does not keep the player.
+    float waitSeconds = 10;
     Engine::Ref<Engine::Label> titleText;
     Engine::Ref<Engine::Label> messageText;
     Engine::Ref<Engine::Label> countdownText;

@@ -91,12 +91,12 @@ Engine::GameObject* BuildMessagePopup(Engine::Transform* parent) {
     auto* popup = canvas->gameObject()->AddComponent<MessagePopup>();
     popup->popupName = "MessagePopup";
     Backdrop(canvas->transform());
-    Engine::Image* card = Card("Bg", canvas->transform(), {0, 0}, {880, 760});
+    Engine::Image* card = Card("Bg", canvas->transform(), {0, 0}, {800, 760});
     popup->bg = card->transform();
     Engine::Transform* c = card->transform();
-    popup->_titleTxt = Text("Title", c, kTop, {0, -120}, {780, 110}, "", 72, Engine::FontStyle::Bold);
+    popup->_titleTxt = Text("Title", c, kTop, {0, -120}, {720, 110}, "", 72, Engine::FontStyle::Bold);
     popup->_messageTxt =
-        Text("Message", c, kCentre, {0, 20}, {760, 300}, "", 46, Engine::FontStyle::Normal, kSoftInk);
+        Text("Message", c, kCentre, {0, 20}, {700, 300}, "", 46, Engine::FontStyle::Normal, kSoftInk);
     auto* ok = Pill("OkButton", c, kBottom, {0, 130}, {460, 150}, "OK", kBlue, 60);
     ok->onClick.AddPersistentListener([popup] { popup->OnClickButton(); }, popup);
     return canvas->gameObject();
@@ -109,7 +109,7 @@ Engine::GameObject* BuildNoticePopup(Engine::Transform* parent) {
     popup->popPushTime = 0.25f;
     popup->canvasGroup = Group(canvas->gameObject());
     Backdrop(canvas->transform());
-    Engine::Image* card = Card("Main", canvas->transform(), {0, 0}, {880, 720});
+    Engine::Image* card = Card("Main", canvas->transform(), {0, 0}, {800, 720});
     popup->gMain = card->gameObject();
     Engine::Transform* c = card->transform();
     Engine::Image* badge = UI::NewImage("Badge", c, {150, 150}, kOrange, Art("card"));
@@ -117,9 +117,9 @@ Engine::GameObject* BuildNoticePopup(Engine::Transform* parent) {
     badge->raycastTarget = false;
     Text("Mark", badge->transform(), kCentre, {0, 6}, {150, 150}, "!", 96, Engine::FontStyle::Bold,
          Engine::Color::White());
-    popup->titleText = Text("Title", c, kTop, {0, -150}, {780, 100}, "", 72, Engine::FontStyle::Bold);
+    popup->titleText = Text("Title", c, kTop, {0, -150}, {720, 100}, "", 72, Engine::FontStyle::Bold);
     popup->messageText =
-        Text("Message", c, kCentre, {0, 10}, {760, 240}, "", 46, Engine::FontStyle::Normal, kSoftInk);
+        Text("Message", c, kCentre, {0, 10}, {700, 240}, "", 46, Engine::FontStyle::Normal, kSoftInk);
     auto* ok = Pill("OkButton", c, kBottom, {0, 130}, {460, 150}, "OK", kOrange, 60);
     ok->onClick.AddPersistentListener([popup] { popup->OnClickButton(); }, popup);
     return canvas->gameObject();

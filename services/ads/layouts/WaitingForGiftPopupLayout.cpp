@@ -21,11 +21,11 @@ Engine::GameObject* BuildWaitingForGiftPopup(Engine::Transform* parent) {
     popup->popPushTime = 0.25f;
     popup->canvasGroup = Group(canvas->gameObject());
     Backdrop(canvas->transform());
-    Engine::Image* card = Card("Main", canvas->transform(), {0, 0}, {880, 900});
+    Engine::Image* card = Card("Main", canvas->transform(), {0, 0}, {800, 900});
     popup->gMain = card->gameObject();
     Engine::Transform* c = card->transform();
     popup->titleText =
-        Text("Title", c, kTop, {0, -110}, {800, 100}, "Text_WaitingGiftTitle", 64, Engine::FontStyle::Bold);
+        Text("Title", c, kTop, {0, -110}, {740, 100}, "Text_WaitingGiftTitle", 60, Engine::FontStyle::Bold);
     Engine::Image* gift = Engine::UI::NewImage("Gift", c, {260, 260}, Engine::Color::White(), Art("gift"));
     Engine::UI::Place(gift->gameObject(), kCentre, {0, 110}, {260, 260});
     gift->preserveAspect = true;
@@ -35,7 +35,7 @@ Engine::GameObject* BuildWaitingForGiftPopup(Engine::Transform* parent) {
     ring->raycastTarget = false;
     popup->countdownText = Text("Seconds", ring->transform(), kCentre, {0, 4}, {130, 130}, "", 64,
                                 Engine::FontStyle::Bold, Engine::Color::White());
-    popup->messageText = Text("Message", c, kCentre, {0, -110}, {760, 120}, "Text_WaitingGiftMessage", 44,
+    popup->messageText = Text("Message", c, kCentre, {0, -110}, {700, 130}, "Text_WaitingGiftMessage", 44,
                               Engine::FontStyle::Normal, kSoftInk);
     auto* close = Pill("CloseButton", c, kBottom, {0, 120}, {420, 140}, "Text_Cancel", kGrey, 56);
     popup->closeText = close->title;
