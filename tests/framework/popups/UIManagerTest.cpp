@@ -169,6 +169,7 @@ TEST_F(UIManagerTest, ThrowingPush_IsLoggedAndTheStackGoesOn) {
     Frames(40);
     EXPECT_TRUE(log.Contains("push went wrong"));
     EXPECT_TRUE(log.Contains("UIManager - PushRoutine - setup went wrong"));
+    EXPECT_TRUE(Engine::World::Get().FindObjectsOfType<FailingSetupPopup>(true).empty());
     EXPECT_FALSE(Ui().isScreenBusy);
     ASSERT_NE(Shown<PopupB>(), nullptr);
     EXPECT_EQ(Shown<PopupB>()->pushes, 1);
