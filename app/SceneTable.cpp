@@ -5,10 +5,13 @@
 #include "app/scenes/StartupScenes.h"
 #include "app/scenes/TutorialScene.h"
 #include "engine/core/SceneManager.h"
+#include "template/scenes/TemplatePopups.h"
 
 namespace Ostrel::App {
 
 void SceneTable::Register() {
+    // The service layer's dialogs show through the template's popup stack in every scene.
+    TemplatePopups::Register();
     Engine::SceneManager::RegisterScene(StartupScenes::kIdleIndex, StartupScenes::kIdleName,
                                         &StartupScenes::BuildIdle);
     Engine::SceneManager::RegisterScene(StartupScenes::kLoadingIndex, StartupScenes::kLoadingName,

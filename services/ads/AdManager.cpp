@@ -6,12 +6,12 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Routine.h"
 #include "services/ads/AdConstants.h"
-#include "services/ads/AdPopup.h"
 #include "services/ads/GoogleAdsMgr.h"
 #include "services/ads/MaxManager.h"
 #include "services/ads/OpenAdManager.h"
 #include "services/analytics/AppsFlyerAnalyticsObj.h"
 #include "services/analytics/TrackingManager.h"
+#include "services/common/Commons.h"
 #include "services/remoteconfig/FirebaseRemoteData.h"
 
 namespace Tavoro {
@@ -48,12 +48,6 @@ double SecondsSince(const Engine::DateTime& then) {
 
 void Attribution(const std::string& name) {
     AppsFlyerAnalyticsObj::Instance()->AnalyticsEventWithParameter(name, {});
-}
-
-bool IsConnectionNetwork() {
-    if (Engine::Application::InternetReachability() != Engine::NetworkReachability::NotReachable) return true;
-    Engine::Debug::Log("Error. Check internet connection!");
-    return false;
 }
 
 Engine::Routine HideAndShowBanner(AdManager* self) {
@@ -215,14 +209,11 @@ bool AdManager::IsRewardedReady() const {
 void AdManager::ShowRewardedInterstitialAd(const std::string& placement,
                                            std::function<void(bool)> completeAction,
                                            std::function<void()> callbackAction) {
-    if (!IsConnectionNetwork()) {
-        AdPopupArgs args;
-        args.title = "NOTIFY";
-        args.message = "Cannot connect to network. Try again latter!";
-        args.action = [callbackAction] {
-            if (callbackAction) callbackAction();
-        };
-        AdPopup::Open(AdPopup::NOTICE, args);
+    if (!Common::Commons::IsConnectionNetwork()) {
+        Common::Commons::ShowDialog("NOTIFY", "Cannot connect to network. Try again latter!",
+                                    [callbackAction] {
+                                        if (callbackAction) callbackAction();
+                                    });
         return;
     }
     GoogleAdsMgr::Instance()->ShowRewardedInterstitialAd(placement, std::move(completeAction),

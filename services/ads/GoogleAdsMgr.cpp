@@ -1,10 +1,13 @@
 #include "services/ads/GoogleAdsMgr.h"
 
 #include "engine/base/Log.h"
+#include "framework/popups/PopupInfo.h"
+#include "framework/popups/UIManager.h"
 #include "sdk/Registry.h"
-#include "services/ads/AdPopup.h"
 #include "services/ads/AdSettings.h"
 #include "services/ads/OnMainThread.h"
+#include "services/ads/WaitingForGiftPopup.h"
+#include "template/records/GameConst.h"
 
 namespace {
 
@@ -326,8 +329,12 @@ void GoogleAdsMgr::ShowRewardedInterstitialAd(const std::string&, std::function<
 
 void GoogleAdsMgr::OpenWaitingPopup(const std::function<void(bool)>& complete,
                                     const std::function<void()>& callback) {
-    Tavoro::AdPopupArgs args;
-    args.completeAction = complete;
-    args.callbackAction = callback;
-    Tavoro::AdPopup::Open(Tavoro::AdPopup::WAIT_FOR_GIFT, args);
+    PopupInfo info;
+    if (complete) info.Add(WaitingForGiftPopup::COMPLETE_KEY, complete);
+    if (callback) info.Add(WaitingForGiftPopup::CALLBACK_KEY, callback);
+    UIManager::Instance()->ShowPopup(GameConst::Popup::WAIT_FOR_GIFT, std::move(info));
+}
+
+bool GoogleAdsMgr::IsRewardedInterstitialReady() const {
+    return rewardedInterstitialAd_ && rewardedInterstitialAd_->CanShowAd();
 }

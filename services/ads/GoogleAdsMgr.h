@@ -50,6 +50,8 @@ public:
                         std::function<void()> callback);
 
     void LoadRewardedInterstitialAd();
+    // A rewarded interstitial is loaded and can be shown (the waiting popup asks).
+    bool IsRewardedInterstitialReady() const;
     void ShowRewardedInterstitialAd(const std::string& placement, std::function<void(bool)> complete,
                                     std::function<void()> callback);
 

@@ -1,0 +1,8 @@
+#include "template/records/ConfigMgr.h"
+
+void ConfigMgr::OnInit() {
+    shopConfig = ShopConfig();
+    shopConfig.LoadConfig();
+    luckySpinConfig = LuckySpinConfig();
+    luckySpinConfig.LoadConfig();
+}

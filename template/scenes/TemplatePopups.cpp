@@ -1,0 +1,15 @@
+#include "template/scenes/TemplatePopups.h"
+
+#include "framework/popups/layouts/PopupLayouts.h"
+#include "services/ads/layouts/WaitingForGiftPopupLayout.h"
+#include "template/records/GameConst.h"
+
+namespace TemplatePopups {
+
+void Register() {
+    PopupLayouts::Register();
+    Tavoro::AdLayouts::RegisterWaitingForGiftPopup();
+    GameConst::InstallPopupNames();
+}
+
+}  // namespace TemplatePopups

@@ -1,0 +1,7 @@
+#pragma once
+
+// Everything the template's popup stack shows: the popup templates of each layer and the names
+// the stack takes from the template. Called once at start-up; safe to call again.
+namespace TemplatePopups {
+void Register();
+}
