@@ -2,12 +2,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <mutex>
-
-#include "engine/time/Clock.h"
 
 namespace Engine {
 namespace {
@@ -62,11 +62,25 @@ void RotateLocked(LogState& s) {
                      std::strerror(errno));
 }
 
-void WriteFileLineLocked(LogState& s, LogLevel level, std::string_view message) {
-    DateTime now = Clock::UtcNow();
+std::atomic<Debug::StampSource> g_stampSource{nullptr};
+
+std::string SystemStamp() {
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                  std::chrono::system_clock::now().time_since_epoch())
+                  .count();
+    std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &utc);
     char stamp[40];
-    std::snprintf(stamp, sizeof stamp, "%s.%03dZ", now.ToString().c_str(), now.Millisecond());
-    std::string line = std::string(stamp) + " [" + LevelName(level) + "] ";
+    std::snprintf(stamp, sizeof stamp, "%s.%03dZ", date, static_cast<int>(ms % 1000));
+    return stamp;
+}
+
+void WriteFileLineLocked(LogState& s, LogLevel level, std::string_view message) {
+    Debug::StampSource source = g_stampSource.load();
+    std::string line = (source ? source() : SystemStamp()) + " [" + LevelName(level) + "] ";
     if (!t_context.empty()) line += "[" + t_context + "] ";
     line.append(message);
     line += '\n';
@@ -78,6 +92,10 @@ void WriteFileLineLocked(LogState& s, LogLevel level, std::string_view message) 
 }
 
 }  // namespace
+
+void Debug::SetStampSource(StampSource source) {
+    g_stampSource.store(source);
+}
 
 void Debug::Log(std::string_view message) {
     Write(LogLevel::Info, message);

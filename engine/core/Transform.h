@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Matrix4x4.h"
 #include "engine/base/Quaternion.h"
 #include "engine/base/Vector3.h"
 #include "engine/core/Component.h"
@@ -43,6 +44,8 @@ public:
     Vector3 lossyScale() const;
 
     Vector3 TransformPoint(Vector3 local) const;
+    // Composed down the parent chain; maps points as TransformPoint does.
+    Matrix4x4 localToWorldMatrix() const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
 

@@ -1,9 +1,11 @@
 #include "engine/time/Clock.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <mutex>
 
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -58,6 +60,16 @@ std::shared_ptr<WallClockSource> Source() {
     std::lock_guard lock(s.mutex);
     return s.source;
 }
+
+std::string LogStamp() {
+    DateTime now = Clock::UtcNow();
+    char stamp[40];
+    std::snprintf(stamp, sizeof stamp, "%s.%03dZ", now.ToString().c_str(), now.Millisecond());
+    return stamp;
+}
+
+// At start-up, so that a clock set by a test stamps the log as well.
+[[maybe_unused]] const bool kClockStampsTheLog = (Debug::SetStampSource(&LogStamp), true);
 
 }  // namespace
 

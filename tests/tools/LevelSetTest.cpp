@@ -128,7 +128,8 @@ TEST_F(SmallSet, BakingTheSetWritesLevelsAndListsInOrderAndRemovesStaleLevels) {
         EXPECT_TRUE(fs::is_regular_file(assets / file)) << file;
     EXPECT_FALSE(fs::exists(assets / "levels/classic/dropped.json"));
     EXPECT_EQ(*Engine::Resources::ReadText(assets / "data/ClassicLevels.json"),
-              "{\n  \"format\": 1,\n  \"levels\": [\n    \"levels/classic/zeta\",\n    \"levels/classic/alpha\"\n  ]\n}\n");
+              "{\n  \"format\": 1,\n  \"levels\": [\n    \"levels/classic/zeta\",\n    "
+              "\"levels/classic/alpha\"\n  ]\n}\n");
 }
 
 TEST_F(SmallSet, ANameThatCannotNameAFileStopsTheBake) {

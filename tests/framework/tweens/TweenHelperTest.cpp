@@ -51,11 +51,15 @@ TEST_F(TweenHelperTest, JumpPassesHeightAboveTheMidpointFromWhereTheTargetStands
             Frames(1);
             Vector3 p = at();
             if (c.height >= 0 ? p.y > apex.y : p.y < apex.y) apex = p;
-            if (c.height == 0) EXPECT_NEAR(p.y, start.y, 1e-5f);
+            if (c.height == 0) {
+                EXPECT_NEAR(p.y, start.y, 1e-5f);
+            }
         }
         EXPECT_TRUE(done);
         EXPECT_NEAR(apex.y, start.y + c.height, 5e-3f);
-        if (c.height != 0) EXPECT_NEAR(apex.x, start.x + 2, 0.1f);
+        if (c.height != 0) {
+            EXPECT_NEAR(apex.x, start.x + 2, 0.1f);
+        }
         EXPECT_NEAR(Vector3::Distance(at(), end), 0, 1e-5f);
     }
 }
@@ -87,14 +91,16 @@ TEST_F(TweenHelperTest, PathWalksEveryLegAtOneSpeedAndFacesEachLeg) {
         Seconds(s.time - now);
         now = s.time;
         EXPECT_NEAR(Vector3::Distance(t->position(), s.at), 0, 0.02f) << "at " << s.time;
-        if (s.time > 1) EXPECT_NEAR(Facing(t, {0, 1, 0}), 1, 1e-4f);
+        if (s.time > 1) {
+            EXPECT_NEAR(Facing(t, {0, 1, 0}), 1, 1e-4f);
+        }
     }
 }
 
 TEST_F(TweenHelperTest, DegeneratePathsEndWithoutMovingOrNaN) {
     auto* t = Engine::GameObject::Create("walker")->transform();
     t->SetPosition({5, 5, 0});
-    auto empty = TweenHelper::TweenPath(t, {{1, 1, 0}}, 1);
+    TweenHelper::TweenPath(t, {{1, 1, 0}}, 1);
     EXPECT_EQ(t->position(), (Vector3{5, 5, 0}));
 
     Engine::LogCapture log;

@@ -95,7 +95,7 @@ struct FakeDot : Ostrel::Core::IDotEffect {
 // An edge between two points of a figure, straight unless it passes through `via`.
 struct Link {
     int a, b;
-    std::vector<Vector3> via;
+    std::vector<Vector3> via = {};
 };
 
 // Edges between dotted points, in edge order (points numbered in order of first use).

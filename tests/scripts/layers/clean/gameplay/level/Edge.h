@@ -1,0 +1,4 @@
+#pragma once
+
+#include "framework/pool/Pool.h"
+#include "services/ads/Ads.h"
