@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Engine::PrefsMap values;
     std::string reason;
-    if (!Engine::PrefsFile::Decode(std::string_view(reinterpret_cast<const char*>(data), size), values, reason))
+    if (!Engine::PrefsFile::Decode(std::string_view(reinterpret_cast<const char*>(data), size), values,
+                                   reason))
         return 0;
     Engine::PrefsMap again;
     if (!Engine::PrefsFile::Decode(Engine::PrefsFile::Encode(values), again, reason)) std::abort();
