@@ -40,6 +40,9 @@ bool DataFolderLock::Acquire(const std::string& dir, bool& inUse, std::string& e
     const std::string path = dir + "/" + kFileName;
     // Never blocks and never follows a link: whatever is planted under the name cannot stall or redirect it.
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    // On a read-only folder an existing lock file still locks: flock needs no write access.
+    if (fd < 0 && (errno == EROFS || errno == EACCES))
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         error = "cannot open the lock file " + path + ": " + std::strerror(errno);
         return false;
