@@ -45,8 +45,8 @@ std::optional<std::map<std::string, std::string>> LocalRemoteConfig::ReadServer(
     return ParseServerText(text, file.string());
 }
 
-std::optional<std::map<std::string, std::string>> LocalRemoteConfig::ParseServerText(std::string_view text,
-                                                                                   const std::string& file) {
+std::optional<std::map<std::string, std::string>> LocalRemoteConfig::ParseServerText(
+    std::string_view text, const std::string& file) {
     std::map<std::string, std::string> values;
     nlohmann::json root = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
