@@ -31,6 +31,11 @@ int Run(const CommandLine& options) {
     const bool autoplay = options.autoplay > 0;
     const bool window = options.screenshot.empty() && !options.headless && !autoplay;
     std::string error;
+    // Before the window: a second game on the folder leaves as soon as it knows.
+    if (!Engine::Application::ClaimDataFolder({options.dataDir, options.network}, error)) {
+        std::fprintf(stderr, "ostrel: %s\n", error.c_str());
+        return 1;
+    }
     if (window && !Engine::SdlWindowBackend::Open(options.windowWidth, options.windowHeight, error)) {
         std::fprintf(stderr, "ostrel: no display available (%s); run with --headless\n", error.c_str());
         return 1;

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 
@@ -12,11 +13,17 @@ bool ParseInt(std::string_view s, int& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// Finite numbers only: strtof also reads "inf", "nan" and values that overflow to infinity.
 bool ParseFloat(std::string_view s, float& out) {
     std::string copy(s);
     char* end = nullptr;
     out = std::strtof(copy.c_str(), &end);
-    return end && *end == '\0' && !copy.empty();
+    return end && *end == '\0' && !copy.empty() && std::isfinite(out);
+}
+
+// "--screenshot --headless" means a forgotten file name, not a file called "--headless".
+bool LooksLikeFlag(std::string_view s) {
+    return s.size() > 2 && s.rfind("--", 0) == 0;
 }
 
 }  // namespace
@@ -34,31 +41,44 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
         }
         auto next = [&](std::string_view flag) -> std::optional<std::string_view> {
             if (hasInline) return value;
-            if (i + 1 < argc) return std::string_view(argv[++i]);
+            if (i + 1 < argc && !LooksLikeFlag(argv[i + 1])) return std::string_view(argv[++i]);
             c.errors.push_back(std::string(flag) + " needs a value");
             return std::nullopt;
         };
+        // A switch given a value ("--headless=no") would otherwise be read as set.
+        auto on = [&](bool& field) {
+            if (hasInline)
+                c.errors.push_back(std::string(a) + " takes no value");
+            else
+                field = true;
+        };
         if (a == "--help" || a == "-h")
-            c.help = true;
+            on(c.help);
         else if (a == "--version")
-            c.version = true;
+            on(c.version);
         else if (a == "--headless")
-            c.headless = true;
+            on(c.headless);
         else if (a == "--frames") {
             if (auto v = next(a); v && (!ParseInt(*v, c.frames) || c.frames < 0))
                 c.errors.push_back("--frames takes a whole number of frames");
         } else if (a == "--data-dir") {
-            if (auto v = next(a)) c.dataDir = std::string(*v);
+            // An empty folder would quietly fall back to the real save folder.
+            if (auto v = next(a); v && v->empty())
+                c.errors.push_back("--data-dir takes a folder");
+            else if (v)
+                c.dataDir = std::string(*v);
         } else if (a == "--screenshot") {
             if (auto v = next(a)) c.screenshot = std::string(*v);
         } else if (a == "--at") {
-            if (auto v = next(a); v && (!ParseFloat(*v, c.screenshotAt) || c.screenshotAt < 0))
-                c.errors.push_back("--at takes a number of seconds");
+            if (auto v = next(a);
+                v && (!ParseFloat(*v, c.screenshotAt) || c.screenshotAt < 0 || c.screenshotAt > kMaxAt))
+                c.errors.push_back("--at takes a number of seconds from 0 to 3600");
         } else if (a == "--autoplay") {
-            if (auto v = next(a); v && (!ParseInt(*v, c.autoplay) || c.autoplay < 0))
-                c.errors.push_back("--autoplay takes a number of levels");
+            // Zero would leave a headless run with nothing to stop it.
+            if (auto v = next(a); v && (!ParseInt(*v, c.autoplay) || c.autoplay < 1))
+                c.errors.push_back("--autoplay takes a number of levels, at least 1");
         } else if (a == "--challenge") {
-            c.challenge = true;
+            on(c.challenge);
         } else if (a == "--window") {
             if (auto v = next(a)) {
                 auto x = v->find('x');
@@ -84,6 +104,9 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
             c.errors.push_back("unknown option '" + std::string(argv[i]) + "'");
         }
     }
+    // Autoplay runs its own clock to the end of its levels; it would never take the screenshot.
+    if (c.autoplay > 0 && !c.screenshot.empty())
+        c.errors.push_back("--autoplay and --screenshot cannot be used together");
     return c;
 }
 
@@ -97,7 +120,7 @@ std::string CommandLine::HelpText() {
            "  --challenge            start in the challenge mode instead of the classic game\n"
            "                         (a fresh install still opens on the tutorial)\n"
            "  --screenshot FILE      render the frame at --at seconds to a PNG, then exit\n"
-           "  --at SECONDS           game time of the screenshot (default 0)\n"
+           "  --at SECONDS           game time of the screenshot (default 0, at most 3600)\n"
            "  --window WxH           window size (default 540x960)\n"
            "  --data-dir DIR         where saves, logs and reports live\n"
            "                         (default $OSTREL_DATA_DIR, else $XDG_DATA_HOME/ostrel)\n"

@@ -6,16 +6,19 @@
 
 namespace Ostrel::App {
 
-// The game's command line. Unknown flags are an error (exit 2 with a usage line).
+// The game's command line. Unknown flags, bad values and flags that cannot go together are an
+// error (exit 2 with a usage line); whatever is accepted is finite and in the ranges below.
 struct CommandLine {
+    static constexpr float kMaxAt = 3600.0f;  // --at: one hour of game time at most
+
     bool help = false;
     bool version = false;
     bool headless = false;
     int frames = -1;            // headless: stop after this many frames
     std::string dataDir;        // overrides OSTREL_DATA_DIR and $XDG_DATA_HOME/ostrel
     std::string screenshot;     // write one frame to this PNG
-    float screenshotAt = 0.0f;  // game seconds
-    int autoplay = 0;           // levels to play by their solutions
+    float screenshotAt = 0.0f;  // game seconds, 0 to kMaxAt
+    int autoplay = 0;           // levels to play by their solutions; 0 for none, else at least 1
     bool challenge = false;     // the start-up lands in the challenge scene
     int windowWidth = 540, windowHeight = 960;
     std::string network = "auto";  // auto | online | offline

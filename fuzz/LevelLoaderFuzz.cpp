@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text;
-    if (size >= 4 && (data[0] & 1)) {
+    // A file that starts like a level is a level: the shipped seeds and their mutations parse whole.
+    if (size >= 4 && data[0] != '{' && (data[0] & 1)) {
         // Splice: replace a window of the valid level with the rest of the input.
         const std::string& base = BaseText();
         const size_t at = ((static_cast<size_t>(data[1]) << 8) | data[2]) % base.size();

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -116,6 +117,12 @@ bool ReadOgg(const std::vector<unsigned char>& b, Header& h, std::string& why) {
     for (size_t p = b.size() >= 27 ? b.size() - 27 : 0;; --p) {
         if (pageAt(p) && Le32(b.data() + p + 14) == serial) {
             uint64_t granule = Le64(b.data() + p + 6);
+            // All ones means "no position here"; anything else past the signed range is damage
+            // that would read as a negative length.
+            if (granule > static_cast<uint64_t>(INT64_MAX) && granule != ~uint64_t{0}) {
+                why = "implausible end position";
+                return false;
+            }
             if (granule != ~uint64_t{0}) {
                 h.samples = static_cast<int64_t>(granule);
                 return true;

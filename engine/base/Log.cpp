@@ -1,5 +1,9 @@
 #include "engine/base/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -43,6 +47,49 @@ const char* LevelName(LogLevel level) {
     }
 }
 
+const char* KindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a regular file";
+}
+
+// Opens the log for appending without ever blocking: a FIFO (or any other non-regular file) under
+// the name is set aside as "<path>.damaged-<UTC time>", as a damaged preference file is, and a
+// new log begun. `note` gets the line saying so.
+std::FILE* OpenAppend(const std::string& path, std::string& note) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+        struct stat st {};
+        // A FIFO with no reader refuses a non-blocking writer with ENXIO.
+        const bool fifoNoReader = fd < 0 && errno == ENXIO;
+        if (fd < 0 && !fifoNoReader) return nullptr;
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            std::FILE* file = ::fdopen(fd, "a");
+            if (!file) ::close(fd);
+            return file;
+        }
+        if (fd >= 0) ::close(fd);
+        if (attempt > 0 || ::lstat(path.c_str(), &st) != 0) break;
+        DateTime now = Clock::UtcNow();
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(),
+                      now.Hour(), now.Minute(), now.Second());
+        const std::string aside = path + ".damaged-" + stamp;
+        if (std::rename(path.c_str(), aside.c_str()) != 0) {
+            note = "the log file " + path + " is " + KindOf(st.st_mode) +
+                   " and cannot be set aside: " + std::strerror(errno);
+            errno = EINVAL;
+            return nullptr;
+        }
+        note = "the log file " + path + " was " + KindOf(st.st_mode) + "; set aside as " + aside;
+    }
+    errno = EINVAL;
+    return nullptr;
+}
+
 void RotateLocked(LogState& s) {
     std::fclose(s.file);
     s.file = nullptr;
@@ -55,7 +102,8 @@ void RotateLocked(LogState& s) {
         std::rename(s.filePath.c_str(), (s.filePath + ".1").c_str());
     else
         std::remove(s.filePath.c_str());
-    s.file = std::fopen(s.filePath.c_str(), "a");
+    std::string note;
+    s.file = OpenAppend(s.filePath, note);
     s.fileBytes = 0;
     if (!s.file)
         std::fprintf(stderr, "[error] cannot reopen the log file %s after rotation: %s\n", s.filePath.c_str(),
@@ -140,11 +188,13 @@ Debug::ContextScope::~ContextScope() {
 
 bool Debug::OpenLogFile(const std::string& path, long maxBytes, int keep) {
     LogState& s = State();
-    std::lock_guard lock(s.mutex);
+    std::unique_lock lock(s.mutex);
     if (s.file) std::fclose(s.file);
-    s.file = std::fopen(path.c_str(), "a");
+    std::string note;
+    s.file = OpenAppend(path, note);
     if (!s.file) {
-        std::fprintf(stderr, "[error] cannot open the log file %s: %s\n", path.c_str(), std::strerror(errno));
+        if (note.empty()) note = "cannot open the log file " + path + ": " + std::strerror(errno);
+        std::fprintf(stderr, "[error] %s\n", note.c_str());
         s.filePath.clear();
         return false;
     }
@@ -154,6 +204,10 @@ bool Debug::OpenLogFile(const std::string& path, long maxBytes, int keep) {
     std::fseek(s.file, 0, SEEK_END);
     long size = std::ftell(s.file);
     s.fileBytes = size > 0 ? size : 0;
+    if (!note.empty()) {
+        lock.unlock();
+        Debug::LogWarning(Format("Log: {0}", note));
+    }
     return true;
 }
 

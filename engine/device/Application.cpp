@@ -16,6 +16,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "engine/device/DataFolderLock.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace Engine {
@@ -99,7 +100,35 @@ std::optional<std::string> GetEnv(const char* name) {
     return std::string(v);
 }
 
+// The folder Configure uses, absolute and without a trailing slash; "" for none.
+std::string DataDirFor(const Application::Options& options) {
+    std::string dir = Application::ResolveDataDir(options.dataDir, GetEnv);
+    if (dir.empty()) {
+        if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/')
+            dir = std::string(pw->pw_dir) + "/.local/share/ostrel";
+    }
+    if (dir.empty()) return dir;
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(dir, ec);
+    if (!ec) dir = absolute.lexically_normal().string();
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
 }  // namespace
+
+bool Application::ClaimDataFolder(const Options& options, std::string& error) {
+    std::string dir = DataDirFor(options);
+    if (dir.empty()) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    bool inUse = false;
+    if (DataFolderLock::Acquire(dir, inUse, error)) return true;
+    if (inUse) return false;
+    Debug::LogWarning(Format("Application: {0}; going on without the lock", error));
+    error.clear();
+    return true;
+}
 
 std::string Application::ResolveDataDir(const std::string& cli,
                                         const std::function<std::optional<std::string>(const char*)>& env) {
@@ -117,20 +146,13 @@ std::string Application::ResolveDataDir(const std::string& cli,
 }
 
 void Application::Configure(const Options& options) {
-    std::string dir = ResolveDataDir(options.dataDir, GetEnv);
-    if (dir.empty()) {
-        if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/')
-            dir = std::string(pw->pw_dir) + "/.local/share/ostrel";
-    }
+    std::string dir = DataDirFor(options);
     if (dir.empty()) {
         Debug::LogError(
             "Application: no data folder (no --data-dir, OSTREL_DATA_DIR, XDG_DATA_HOME or HOME); "
             "progress is kept in memory only");
     } else {
         std::error_code ec;
-        std::filesystem::path absolute = std::filesystem::absolute(dir, ec);
-        if (!ec) dir = absolute.lexically_normal().string();
-        while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
         std::filesystem::create_directories(dir, ec);
         if (ec)
             Debug::LogError(Format("Application: cannot create the data folder {0}: {1}", dir, ec.message()));

@@ -30,6 +30,10 @@ public:
     // Start-up: resolves and creates the data folder, opens the log file there, binds the
     // preference store to it and sets the network mode. The store is saved at process exit.
     static void Configure(const Options& options);
+    // Start-up, before anything else touches the folder Configure will use: creates it and takes
+    // its lock (DataFolderLock). False, with the one line to show in `error`, only when another
+    // running game holds it; a folder that cannot be locked at all (read-only) is logged and used.
+    static bool ClaimDataFolder(const Options& options, std::string& error);
 
     // The data folder rule: `cli` > OSTREL_DATA_DIR > $XDG_DATA_HOME/ostrel > $HOME/.local/share/ostrel.
     // `env` reads a variable (nullopt or empty for unset); a relative XDG_DATA_HOME is ignored.

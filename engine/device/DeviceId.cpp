@@ -33,6 +33,8 @@ std::string MakeId() {
 bool Store(PrefsFileOps& ops, const std::string& dir, const std::string& path, const std::string& id,
            std::string& error) {
     const std::string tmp = path + ".tmp";
+    // Open makes a new file only; a leftover of a run that died here would block it for good.
+    if (!ops.Remove(tmp, error)) return false;
     int h = ops.Open(tmp, error);
     if (h < 0) return false;
     bool ok = ops.Write(h, id + "\n", error) && ops.Sync(h, error);

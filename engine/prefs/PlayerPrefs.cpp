@@ -1,7 +1,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <unistd.h>
+
 #include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -98,10 +101,36 @@ std::string BackupPath(const std::string& path) {
     return path + ".bak";
 }
 
+constexpr std::string_view kTempMark = ".tmp";
+
+// A name of this process's own: a second game on the folder, or a stale file someone left or
+// planted under the old fixed name, is never the file a save writes through. One process writes
+// one save at a time, and every failed attempt removes its file, so the name is free for the next.
+std::string TempPath(const std::string& path) {
+    return path + std::string(kTempMark) + "-" + std::to_string(::getpid());
+}
+
+// Temporary files of earlier runs that died between create and rename, including the fixed name
+// older builds used. Whatever is not a plain file or link (a folder) is left alone: it is in nobody's way.
+void RemoveStaleTemps(PrefsFileOps& ops, const std::string& dir) {
+    std::vector<std::string> names;
+    std::string error;
+    if (!ops.List(dir, names, error)) return;
+    const std::string prefix = std::string(PlayerPrefs::kFileName) + std::string(kTempMark);
+    for (const std::string& name : names) {
+        if (name != prefix && name.rfind(prefix + "-", 0) != 0) continue;
+        const std::string path = dir + "/" + name;
+        std::error_code ec;
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(path, ec))) continue;
+        // Routine after a kill, so no line: the file it was to become never replaced the good one.
+        ops.Remove(path, error);
+    }
+}
+
 // Every step's result is checked; the first failure ends the attempt and names itself.
 bool WriteFile(PrefsFileOps& ops, const std::string& dir, const std::string& path, const std::string& text,
                std::string& error, std::string& backupError) {
-    const std::string tmp = path + ".tmp";
+    const std::string tmp = TempPath(path);
     int handle = ops.Open(tmp, error);
     if (handle < 0) return false;
     if (!ops.Write(handle, text, error) || !ops.Sync(handle, error)) {
@@ -110,7 +139,11 @@ bool WriteFile(PrefsFileOps& ops, const std::string& dir, const std::string& pat
         ops.Remove(tmp, ignored);
         return false;
     }
-    if (!ops.Close(handle, error)) return false;
+    if (!ops.Close(handle, error)) {
+        std::string ignored;
+        ops.Remove(tmp, ignored);
+        return false;
+    }
     // Keep the file being replaced as the last good copy. Best effort: the replace below is what
     // keeps the store whole, so a failure here is reported but does not fail the save.
     if (ops.Exists(path)) {
@@ -122,7 +155,11 @@ bool WriteFile(PrefsFileOps& ops, const std::string& dir, const std::string& pat
             ops.Remove(bakTmp, ignored);
         }
     }
-    if (!ops.Rename(tmp, path, error)) return false;
+    if (!ops.Rename(tmp, path, error)) {
+        std::string ignored;
+        ops.Remove(tmp, ignored);
+        return false;
+    }
     return ops.SyncDirectory(dir, error);
 }
 
@@ -237,6 +274,8 @@ std::optional<bool> ReadPrefs(PrefsFileOps& ops, const std::string& path, PrefsM
 PrefsMap LoadFolder(PrefsFileOps& ops, const std::string& dir, const std::string& path) {
     std::string error;
     if (!ops.CreateDirectories(dir, error)) Debug::LogError(Format("PlayerPrefs: {0}", error));
+
+    RemoveStaleTemps(ops, dir);
 
     PrefsMap values;
     std::string reason;

@@ -19,12 +19,24 @@ bool Fail(std::string& error, const char* what, const std::string& path) {
 
 bool PosixFileOps::ReadAll(const std::string& path, std::string& out, bool& exists, std::string& error) {
     out.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a FIFO planted under the name cannot stall the start-up.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         exists = errno != ENOENT;
         return Fail(error, "cannot open", path);
     }
     exists = true;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        Fail(error, "cannot stat", path);
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = "not a regular file";
+        ::close(fd);
+        return false;
+    }
     char buffer[64 * 1024];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -47,7 +59,7 @@ bool PosixFileOps::Exists(const std::string& path) {
 }
 
 int PosixFileOps::Open(const std::string& path, std::string& error) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) Fail(error, "cannot create", path);
     return fd;
 }
@@ -111,6 +123,18 @@ bool PosixFileOps::CreateDirectories(const std::string& dir, std::string& error)
     std::filesystem::create_directories(dir, ec);
     if (ec) {
         error = "cannot create the folder " + dir + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+bool PosixFileOps::List(const std::string& dir, std::vector<std::string>& names, std::string& error) {
+    names.clear();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    if (ec) {
+        error = "cannot list the folder " + dir + ": " + ec.message();
         return false;
     }
     return true;

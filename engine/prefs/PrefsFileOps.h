@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -13,9 +14,11 @@ public:
     virtual ~PrefsFileOps() = default;
 
     // Reads a whole file. Returns false when it does not exist or cannot be read; `exists` tells which.
+    // Anything but a regular file (a FIFO, a device, a folder) is refused without blocking.
     virtual bool ReadAll(const std::string& path, std::string& out, bool& exists, std::string& error) = 0;
     virtual bool Exists(const std::string& path) = 0;
-    // Creates or truncates the file for writing.
+    // Creates a new file for writing. Fails when the name is taken, even by a symbolic link, so a
+    // planted link or a file left by someone else is never written through.
     virtual int Open(const std::string& path, std::string& error) = 0;
     virtual bool Write(int handle, std::string_view data, std::string& error) = 0;
     virtual bool Sync(int handle, std::string& error) = 0;
@@ -26,6 +29,8 @@ public:
     virtual bool Remove(const std::string& path, std::string& error) = 0;
     virtual bool SyncDirectory(const std::string& dir, std::string& error) = 0;
     virtual bool CreateDirectories(const std::string& dir, std::string& error) = 0;
+    // The names (not paths) in a folder.
+    virtual bool List(const std::string& dir, std::vector<std::string>& names, std::string& error) = 0;
 };
 
 // The real thing, on POSIX calls.
@@ -42,6 +47,7 @@ public:
     bool Remove(const std::string& path, std::string& error) override;
     bool SyncDirectory(const std::string& dir, std::string& error) override;
     bool CreateDirectories(const std::string& dir, std::string& error) override;
+    bool List(const std::string& dir, std::vector<std::string>& names, std::string& error) override;
 };
 
 }  // namespace Engine

@@ -1,7 +1,11 @@
 #include "engine/render/Sprite.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/core/Resources.h"
@@ -16,6 +20,21 @@ struct SpriteCache {
 SpriteCache& Cache() {
     static SpriteCache cache;
     return cache;
+}
+
+// The image decoder draws as much of a cut-short SVG as it can parse and says nothing, so a file
+// that ends before its picture does is told here: an SVG ends with its closing tag, a PNG with
+// its IEND chunk. Empty when the file looks whole (or cannot be read: the decoder reports that).
+std::string CutShortReason(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) return {};
+    std::string ext = Resources::Lower(file.extension().string());
+    if (ext == ".svg")
+        return Resources::Lower(bytes).rfind("</svg") == std::string::npos ? "no closing </svg>" : "";
+    if (ext == ".png")
+        return bytes.find(std::string("IEND\xAE\x42\x60\x82", 8)) == std::string::npos ? "no IEND chunk" : "";
+    return {};
 }
 }  // namespace
 
@@ -32,6 +51,9 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
         Debug::LogError(
             Format("Sprite: no .svg or .png for '{0}' under {1}", path, Resources::AssetsRoot().string()));
     } else if (auto texture = Texture::LoadFile(file->string(), cache.decodeOnLoad)) {
+        if (std::string why = CutShortReason(*file); !why.empty())
+            Debug::LogWarning(Format("Sprite: image '{0}' is cut short ({1}); only part of it can be drawn",
+                                     file->string(), why));
         sprite = Create(std::move(texture));
         sprite->path = std::string(path);
         sprite->name = file->stem().string();

@@ -78,6 +78,15 @@ struct Node {
     uint32_t parentGeneration = 0;
     EaseFunction customEase;
     Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
+
+    Node() = default;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    // The driver lives in `storage`, outside the members' own clean-up: a tween still running
+    // when the process exits (an endless loop, a screenshot's frame) frees what its driver holds.
+    ~Node() {
+        if (driver) driver->~TweenDriver();
+    }
 };
 
 // Slots in fixed chunks: indexing is a shift and a mask, and nodes never move while callbacks

@@ -1,5 +1,6 @@
 #include "gameplay/data/DataManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -67,19 +68,32 @@ int CheckedStep(const char* key, int stored, const Data::ReachLevelSO& table) {
     return 1;
 }
 
+int GetCounter(const char* key) {
+    int stored = PrefsStore::GetInt(key, 0);
+    if (stored >= 0 && stored <= DataManager::kCounterLimit) return stored;
+    Engine::Debug::LogWarning(Engine::Format("DataManager: stored {0} = {1} is outside 0..{2}; reset to 0",
+                                             key, stored, DataManager::kCounterLimit));
+    PrefsStore::SetInt(key, 0);
+    return 0;
+}
+
+void SetCounter(const char* key, int value) {
+    PrefsStore::SetInt(key, std::clamp(value, 0, DataManager::kCounterLimit));
+}
+
 }  // namespace
 
 int DataManager::Get_CurrentLevel() {
-    return PrefsStore::GetInt(LEVEL, 0);
+    return GetCounter(LEVEL);
 }
 void DataManager::Set_CurrentLevel(int level) {
-    PrefsStore::SetInt(LEVEL, level);
+    SetCounter(LEVEL, level);
 }
 int DataManager::Get_ChallengeLevel() {
-    return PrefsStore::GetInt(LEVEL_CHALLENGE, 0);
+    return GetCounter(LEVEL_CHALLENGE);
 }
 void DataManager::Set_ChallengeLevel(int level) {
-    PrefsStore::SetInt(LEVEL_CHALLENGE, level);
+    SetCounter(LEVEL_CHALLENGE, level);
 }
 bool DataManager::Get_BackFromChallenge() {
     return PrefsStore::GetBool(BACK_FROM_CHALLENGE, false);
@@ -146,10 +160,10 @@ int DataManager::Get_ReachBgIndex(const Data::ReachLevelSO& table) {
 }
 
 int DataManager::Get_LevelChestPoint() {
-    return PrefsStore::GetInt(LEVEL_CHEST_POINT, 0);
+    return GetCounter(LEVEL_CHEST_POINT);
 }
 void DataManager::Set_LevelChestPoint(int value) {
-    PrefsStore::SetInt(LEVEL_CHEST_POINT, value);
+    SetCounter(LEVEL_CHEST_POINT, value);
 }
 bool DataManager::Get_LevelChestFirstTime() {
     return PrefsStore::GetBool(LEVEL_CHEST_FIRST_TIME, false);
@@ -171,10 +185,11 @@ void DataManager::Set_LevelChestCanClaim(bool value) {
 }
 
 int DataManager::Get_PassLevel() {
-    return PrefsStore::GetInt(PASS_LEVEL, 0);
+    return GetCounter(PASS_LEVEL);
 }
 void DataManager::Plus_PassLevel(int value) {
-    PrefsStore::SetInt(PASS_LEVEL, Get_PassLevel() + value);
+    // Both sides are within the limit's range here, so the sum cannot overflow before the clamp.
+    SetCounter(PASS_LEVEL, Get_PassLevel() + std::clamp(value, -kCounterLimit, kCounterLimit));
 }
 
 int DataManager::Get_ReachPencilIndex() {

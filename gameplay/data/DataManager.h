@@ -39,6 +39,12 @@ public:
     static constexpr const char* COUNT_LOSE_NORMAL = "COUNT_LOSE_NORMAL";
     static constexpr const char* COUNT_LOSE_CHALLENGE = "COUNT_LOSE_CHALLENGE";
 
+    // The progress counters (LEVEL, LEVEL_CHALLENGE, LEVEL_CHEST_POINT, PASS_LEVEL) run from 0 to
+    // kCounterLimit, far beyond any real play, so the game's "+ 1" and "+ 2" on them never
+    // overflow. A stored value outside that range (a damaged or edited save) is reset to 0 with
+    // one log line; writes past the limit stop at it.
+    static constexpr int kCounterLimit = 100'000'000;
+
     static int Get_CurrentLevel();
     static void Set_CurrentLevel(int level);
     static int Get_ChallengeLevel();

@@ -150,8 +150,19 @@ std::string DescribeCurrentException() {
     std::abort();
 }
 
-void OnFatalSignal(int sig, siginfo_t*, void*) {
+void OnFatalSignal(int sig, siginfo_t* info, void* context) {
     if (!g_written.exchange(true)) WriteReport("fatal signal ", SignalName(sig), sig);
+    // The handler this one replaced gets the signal as it came, so a sanitizer or a host's own
+    // reporter (installed first) still prints its report. If it returns, or there was none, the
+    // default action ends the process with the signal.
+    const struct sigaction* previous = nullptr;
+    for (int i = 0; i < kSignalCount; ++i)
+        if (kSignals[i] == sig) previous = &g_previousActions[i];
+    if (previous && (previous->sa_flags & SA_SIGINFO) && previous->sa_sigaction)
+        previous->sa_sigaction(sig, info, context);
+    else if (previous && !(previous->sa_flags & SA_SIGINFO) && previous->sa_handler != SIG_DFL &&
+             previous->sa_handler != SIG_IGN)
+        previous->sa_handler(sig);
     struct sigaction dfl {};
     dfl.sa_handler = SIG_DFL;
     sigemptyset(&dfl.sa_mask);

@@ -38,14 +38,20 @@ std::optional<std::map<std::string, std::string>> LocalRemoteConfig::ReadServer(
         if (scriptedValues_) return scriptedValues_;
         file = serverFile_;
     }
-    std::map<std::string, std::string> values;
     std::error_code ec;
-    if (file.empty() || !std::filesystem::exists(file, ec)) return values;
+    if (file.empty() || !std::filesystem::exists(file, ec)) return std::map<std::string, std::string>();
     std::ifstream in(file, std::ios::binary);
-    nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return ParseServerText(text, file.string());
+}
+
+std::optional<std::map<std::string, std::string>> LocalRemoteConfig::ParseServerText(
+    std::string_view text, const std::string& file) {
+    std::map<std::string, std::string> values;
+    nlohmann::json root = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        Engine::Debug::LogError(Engine::Format(
-            "Remote config file '{0}' is not a JSON object of values; the fetch fails", file.string()));
+        Engine::Debug::LogError(
+            Engine::Format("Remote config file '{0}' is not a JSON object of values; the fetch fails", file));
         return std::nullopt;
     }
     for (auto it = root.begin(); it != root.end(); ++it) {
@@ -60,7 +66,7 @@ std::optional<std::map<std::string, std::string>> LocalRemoteConfig::ReadServer(
             Engine::Debug::LogError(
                 Engine::Format("Remote config file '{0}': the value of '{1}' is not a text, number or truth "
                                "value; it is skipped",
-                               file.string(), it.key()));
+                               file, it.key()));
     }
     return values;
 }

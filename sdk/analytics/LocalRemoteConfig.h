@@ -20,6 +20,10 @@ public:
     ~LocalRemoteConfig() override { dispatcher_.Shutdown(); }
 
     void SetServerFile(const std::filesystem::path& file);
+    // The server file's text as values; nullopt (with the log line) for text that is no JSON
+    // object. `file` names it in the log.
+    static std::optional<std::map<std::string, std::string>> ParseServerText(std::string_view text,
+                                                                             const std::string& file);
     void SetServerValues(std::map<std::string, std::string> values);
     void ScriptFetch(bool succeeds, int delayMs = 800) {
         fetchSucceeds_ = succeeds;

@@ -150,23 +150,32 @@ std::string RemoteConfigMgr::FirebaseToString(const std::string& key) const {
     return std::string(Trim(Sdk::Registry::RemoteConfig().GetValue(key).text));
 }
 
-int32_t RemoteConfigMgr::FirebaseToInt(const std::string& key) const {
-    std::string text = FirebaseToString(key);
-    std::string_view digits = text;
+std::optional<int32_t> RemoteConfigMgr::ParseInt(std::string_view digits) {
     if (StartsWith(digits, "+")) digits.remove_prefix(1);
     int32_t value = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || StartsWith(digits, "+") || ec != std::errc() ||
         end != digits.data() + digits.size())
-        throw std::invalid_argument(Engine::Format("'{0}' is not a whole number: '{1}'", key, text));
+        return std::nullopt;
     return value;
+}
+
+std::optional<bool> RemoteConfigMgr::ParseBool(std::string_view text) {
+    std::string lower = Lower(text);
+    if (lower == "true") return true;
+    if (lower == "false") return false;
+    return std::nullopt;
+}
+
+int32_t RemoteConfigMgr::FirebaseToInt(const std::string& key) const {
+    std::string text = FirebaseToString(key);
+    if (auto value = ParseInt(text)) return *value;
+    throw std::invalid_argument(Engine::Format("'{0}' is not a whole number: '{1}'", key, text));
 }
 
 bool RemoteConfigMgr::FirebaseToBool(const std::string& key) const {
     std::string text = FirebaseToString(key);
-    std::string lower = Lower(text);
-    if (lower == "true") return true;
-    if (lower == "false") return false;
+    if (auto value = ParseBool(text)) return *value;
     throw std::invalid_argument(Engine::Format("'{0}' is not a truth value: '{1}'", key, text));
 }
 

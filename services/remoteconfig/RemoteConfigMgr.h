@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "framework/singletons/Singleton.h"
@@ -55,6 +57,10 @@ public:
     std::string FirebaseToString(const std::string& key) const;
     int32_t FirebaseToInt(const std::string& key) const;
     bool FirebaseToBool(const std::string& key) const;
+    // The rules the two above apply to a trimmed value: a whole 32-bit number with an optional
+    // "+", and "true" or "false" in any case. Nullopt for anything else.
+    static std::optional<int32_t> ParseInt(std::string_view text);
+    static std::optional<bool> ParseBool(std::string_view text);
 
     void DisplayData() const;
     void SolveForceUpdateData();

@@ -45,6 +45,8 @@ TEST_F(CrashReportingTest, Crash_AChildThatDiesLeavesAReportForTheNextStart) {
         pid_t child = ::fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
+            // No earlier handler: a sanitizer's, now chained to, would end the child its own way.
+            ::signal(c.signal, SIG_DFL);
             LocalCrashReporting crash;
             crash.SetDataFolder(folder);
             crash.SetReportUncaughtExceptionsAsFatal(true);
@@ -67,6 +69,65 @@ TEST_F(CrashReportingTest, Crash_AChildThatDiesLeavesAReportForTheNextStart) {
         EXPECT_FALSE(std::filesystem::exists(folder / "crash_report.txt.tmp"));
         next.DeletePendingReport();
         EXPECT_FALSE(next.PendingReport());
+    }
+}
+
+// A sanitizer installs its handler before the game starts; it must still see the fault (and print
+// its report) after the game's report is written, and the process must still die of the signal.
+volatile sig_atomic_t g_earlierHandlerRan = 0;
+
+TEST_F(CrashReportingTest, Crash_TheHandlerInstalledBeforeStillGetsTheSignal) {
+    struct Case {
+        const char* name;
+        bool withInfo;  // the earlier handler was installed with SA_SIGINFO
+    } cases[] = {{"plain handler", false}, {"handler with signal information", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::path folder = Folder() / c.name;
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            static int out;
+            out = pipeFds[1];
+            struct sigaction earlier {};
+            sigemptyset(&earlier.sa_mask);
+            if (c.withInfo) {
+                earlier.sa_flags = SA_SIGINFO;
+                earlier.sa_sigaction = [](int sig, siginfo_t* info, void*) {
+                    char said[2] = {static_cast<char>('0' + sig % 10),
+                                    info && info->si_signo == sig ? 'i' : '-'};
+                    (void)!::write(out, said, 2);
+                };
+            } else {
+                earlier.sa_handler = [](int sig) {
+                    char said[2] = {static_cast<char>('0' + sig % 10), '-'};
+                    (void)!::write(out, said, 2);
+                };
+            }
+            ::sigaction(SIGSEGV, &earlier, nullptr);
+            LocalCrashReporting crash;
+            crash.SetDataFolder(folder);
+            crash.SetReportUncaughtExceptionsAsFatal(true);
+            ::raise(SIGSEGV);
+            ::_exit(0);
+        }
+        ::close(pipeFds[1]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        char said[3] = {};
+        ssize_t n = ::read(pipeFds[0], said, 2);
+        ::close(pipeFds[0]);
+        EXPECT_EQ(n, 2);
+        EXPECT_EQ(std::string(said), c.withInfo ? "1i" : "1-") << "the earlier handler saw SIGSEGV (11)";
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+        LocalCrashReporting next;
+        next.SetDataFolder(folder);
+        auto report = next.PendingReport();
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->error, "fatal signal SIGSEGV (11)");
     }
 }
 

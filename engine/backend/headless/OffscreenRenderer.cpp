@@ -2,6 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
 
 #include "engine/backend/sdl/SdlDrawListRenderer.h"
 #include "engine/base/Log.h"
@@ -50,10 +57,60 @@ Color32 OffscreenRenderer::GetPixel(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
+namespace {
+
+// The whole file reaches the disk or none of it does: SDL_image's own file writer does not
+// report a full disk, so the picture is encoded in memory and written, synced and renamed here.
+bool WriteWhole(const std::string& file, const char* data, size_t size, std::string& error) {
+    auto fail = [&](const char* what) {
+        error = std::string(what) + ": " + std::strerror(errno);
+        return false;
+    };
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        error = "not a regular file";
+        return false;
+    }
+    const std::string tmp = file + ".tmp-" + std::to_string(::getpid());
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("cannot create the file");
+    bool ok = true;
+    while (ok && size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = fail("cannot write");
+            break;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = fail("cannot fsync");
+    if (::close(fd) != 0 && ok) ok = fail("cannot close");
+    if (ok && ::rename(tmp.c_str(), file.c_str()) != 0) ok = fail("cannot rename");
+    if (!ok) ::unlink(tmp.c_str());
+    return ok;
+}
+
+}  // namespace
+
 bool OffscreenRenderer::SavePng(const std::string& file) const {
     if (!surface_) return false;
-    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-        Debug::LogError(Format("Render: cannot write screenshot '{0}': {1}", file, IMG_GetError()));
+    // Room for a PNG of incompressible pixels: every row, its filter byte and the zlib framing.
+    std::vector<char> buffer(
+        static_cast<size_t>(surface_->pitch + 1) * static_cast<size_t>(height_) * 101 / 100 + (1 << 16));
+    SDL_RWops* memory = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    std::string error;
+    if (!memory || IMG_SavePNG_RW(surface_, memory, 0) != 0) {
+        error = std::string("cannot encode the picture: ") + IMG_GetError();
+    } else {
+        const Sint64 size = SDL_RWtell(memory);
+        WriteWhole(file, buffer.data(), size > 0 ? static_cast<size_t>(size) : 0, error);
+    }
+    if (memory) SDL_RWclose(memory);
+    if (!error.empty()) {
+        Debug::LogError(Format("Render: cannot write screenshot '{0}': {1}", file, error));
         return false;
     }
     return true;

@@ -202,6 +202,11 @@ TEST_F(AudioTest, Clip_ReadsWavAndOggByAnyCasePath_CachesAndReportsBadFiles) {
     auto junk = Wav(100, 22050, 1);
     junk.resize(30);
     WriteFile(root / "sounds" / "broken.wav", junk);
+    // An end position past the signed range once read as a negative length.
+    auto far = OggPage(0, ident);
+    auto farTail = OggPage(uint64_t{1} << 63, {0, 0, 0});
+    far.insert(far.end(), farTail.begin(), farTail.end());
+    WriteFile(root / "sounds" / "far.ogg", far);
 
     auto beep = AudioClip::Load("Sounds/BEEP");
     ASSERT_NE(beep, nullptr);
@@ -218,6 +223,8 @@ TEST_F(AudioTest, Clip_ReadsWavAndOggByAnyCasePath_CachesAndReportsBadFiles) {
     LogCapture log;
     EXPECT_EQ(AudioClip::Load("sounds/broken"), nullptr);
     EXPECT_EQ(log.Count("is damaged"), 1);
+    EXPECT_EQ(AudioClip::Load("sounds/far"), nullptr);
+    EXPECT_EQ(log.Count("is damaged: implausible end position"), 1);
     EXPECT_EQ(AudioClip::Load("sounds/absent"), nullptr);
     EXPECT_EQ(log.Count("no clip at 'sounds/absent'"), 1);
 

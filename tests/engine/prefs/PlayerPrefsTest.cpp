@@ -96,9 +96,17 @@ public:
     bool CreateDirectories(const std::string& d, std::string& e) override {
         return real_.CreateDirectories(d, e);
     }
+    bool List(const std::string& d, std::vector<std::string>& names, std::string& e) override {
+        return real_.List(d, names, e);
+    }
 
 private:
-    static std::string Name(const std::string& p) { return std::filesystem::path(p).filename().string(); }
+    // Each save's temporary file has a name of its own; the journal shows them all as one.
+    static std::string Name(const std::string& p) {
+        std::string name = std::filesystem::path(p).filename().string();
+        if (name.rfind("prefs.json.tmp-", 0) == 0) return "prefs.json.tmp-*";
+        return name;
+    }
     // Journals the step; true when it is the one told to fail.
     bool Step(const std::string& step, std::string& error) {
         std::lock_guard lock(mutex_);
@@ -317,8 +325,8 @@ TEST_F(PrefsTest, PlayerPrefs_WritesByTempFileFsyncRenameAndFolderFsync) {
     PlayerPrefs::SetInt("coins", 1);
     Frames(1);
     ASSERT_TRUE(PlayerPrefs::Flush());
-    EXPECT_THAT(ops->Journal(), testing::ElementsAre("open prefs.json.tmp", "write", "fsync", "close",
-                                                     "rename prefs.json.tmp prefs.json", "fsync folder"));
+    EXPECT_THAT(ops->Journal(), testing::ElementsAre("open prefs.json.tmp-*", "write", "fsync", "close",
+                                                     "rename prefs.json.tmp-* prefs.json", "fsync folder"));
 
     // Once a file exists, it is kept as the last good copy before the new one replaces it.
     ops->ClearJournal();
@@ -327,9 +335,9 @@ TEST_F(PrefsTest, PlayerPrefs_WritesByTempFileFsyncRenameAndFolderFsync) {
     ASSERT_TRUE(PlayerPrefs::Flush());
     EXPECT_THAT(
         ops->Journal(),
-        testing::ElementsAre("open prefs.json.tmp", "write", "fsync", "close", "remove prefs.json.bak.tmp",
+        testing::ElementsAre("open prefs.json.tmp-*", "write", "fsync", "close", "remove prefs.json.bak.tmp",
                              "link prefs.json prefs.json.bak.tmp", "rename prefs.json.bak.tmp prefs.json.bak",
-                             "rename prefs.json.tmp prefs.json", "fsync folder"));
+                             "rename prefs.json.tmp-* prefs.json", "fsync folder"));
     EXPECT_THAT(dir.Read("prefs.json.bak"), testing::HasSubstr("\"coins\": 1"));
     EXPECT_THAT(dir.Read("prefs.json"), testing::HasSubstr("\"coins\": 2"));
 }

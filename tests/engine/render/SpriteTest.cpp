@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/backend/headless/OffscreenRenderer.h"
 #include "engine/base/Log.h"
@@ -84,6 +85,43 @@ TEST_F(SpriteTest, Load_MissingOrDamagedFileGivesNullAndOneLine) {
     EXPECT_EQ(Sprite::Load("sprites/broken"), nullptr);
     EXPECT_EQ(log.Count("sprites/none"), 1);
     EXPECT_EQ(log.Count("broken.png"), 1);
+}
+
+// A background cut short in the middle once drew half its picture without a word. Whatever the
+// decoder makes of a file that ends early, the log names the file once; a whole one says nothing.
+TEST_F(SpriteTest, Load_AFileCutShortIsReportedOnceNamingIt) {
+    const auto shipped = std::filesystem::path(OSTREL_ASSETS_DIR) / "sprites" / "backgrounds" / "aurora.svg";
+    std::ifstream svgIn(shipped, std::ios::binary);
+    const std::string svg((std::istreambuf_iterator<char>(svgIn)), std::istreambuf_iterator<char>());
+    ASSERT_GT(svg.size(), 1000u);
+    std::ifstream pngIn(root / "sprites" / "ui" / "Bar.png", std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(pngIn)), std::istreambuf_iterator<char>());
+    ASSERT_GT(png.size(), 60u);
+
+    struct Case {
+        const char* name;  // written as sprites/<name>
+        std::string bytes;
+        int lines;  // naming the file
+    } cases[] = {
+        {"whole.svg", svg, 0},
+        {"whole-with-a-trailing-line.svg", svg + "\n\n", 0},
+        {"half.svg", svg.substr(0, svg.size() / 2), 1},
+        {"all-but-the-closing-tag.svg", svg.substr(0, svg.rfind("</svg")), 1},
+        {"whole-picture.png", png, 0},
+        {"half-picture.png", png.substr(0, png.size() / 2), 1},
+        {"all-but-the-end.png", png.substr(0, png.size() - 12), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(root / "sprites" / c.name, std::ios::binary) << c.bytes;
+        const std::string path = "sprites/" + std::filesystem::path(c.name).stem().string();
+        LogCapture log;
+        Sprite::Load(path);
+        Sprite::Load(path);
+        EXPECT_EQ(log.Count(c.name), c.lines);
+        EXPECT_EQ(static_cast<int>(log.Lines().size()), c.lines);
+        std::filesystem::remove(root / "sprites" / c.name);
+    }
 }
 
 TEST(TextureTest, SetPixels_RejectsABufferOfTheWrongSize) {

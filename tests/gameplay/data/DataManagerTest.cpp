@@ -1,3 +1,4 @@
+#include <climits>
 #include <functional>
 #include <string>
 
@@ -145,6 +146,51 @@ TEST_F(DataManagerTest, CheckedReads_FallBackToTheDefaultWithOneLogLine) {
         EXPECT_EQ(c.read(), c.expected) << c.name;
         EXPECT_EQ(log.Count("DataManager:"), c.logLines) << c.name;
     }
+}
+
+// A stored 2147483647 once overflowed on the next win ("Level -2147483648"); a damaged or edited
+// save must not reach the game's "+ 1" and "+ 2" arithmetic, and a sane one must be kept as it is.
+TEST_F(DataManagerTest, Counters_OutsideTheirRangeAreResetOnceAndWritesStopAtTheLimit) {
+    const int limit = DataManager::kCounterLimit;
+    struct Counter {
+        const char* key;
+        std::function<int()> read;
+        std::function<void(int)> write;  // what the game does on a win
+    } counters[] = {
+        {"LEVEL", DataManager::Get_CurrentLevel, [](int v) { DataManager::Set_CurrentLevel(v + 1); }},
+        {"LEVEL_CHALLENGE", DataManager::Get_ChallengeLevel,
+         [](int v) { DataManager::Set_ChallengeLevel(v + 1); }},
+        {"LEVEL_CHEST_POINT", DataManager::Get_LevelChestPoint,
+         [](int v) { DataManager::Set_LevelChestPoint(v + 1); }},
+        {"PASS_LEVEL", DataManager::Get_PassLevel, [](int) { DataManager::Plus_PassLevel(1); }},
+    };
+    struct Case {
+        int stored;
+        int read;
+        int logLines;
+        int afterWin;
+    } cases[] = {
+        {0, 0, 0, 1},       {41, 41, 0, 42}, {limit, limit, 0, limit}, {limit + 1, 0, 1, 1},
+        {INT_MAX, 0, 1, 1}, {-1, 0, 1, 1},   {INT_MIN, 0, 1, 1},
+    };
+    for (const auto& counter : counters) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(counter.key) + " = " + std::to_string(c.stored));
+            Prefs::DeleteAll();
+            Prefs::SetInt(counter.key, c.stored);
+            Engine::LogCapture log;
+            EXPECT_EQ(counter.read(), c.read);
+            EXPECT_EQ(counter.read(), c.read);
+            EXPECT_EQ(log.Count(std::string("stored ") + counter.key + " = "), c.logLines);
+            counter.write(counter.read());
+            EXPECT_EQ(Prefs::GetInt(counter.key), c.afterWin);
+        }
+    }
+    Prefs::DeleteAll();
+    DataManager::Plus_PassLevel(INT_MAX);
+    EXPECT_EQ(DataManager::Get_PassLevel(), limit);
+    DataManager::Set_CurrentLevel(-5);
+    EXPECT_EQ(DataManager::Get_CurrentLevel(), 0);
 }
 
 }  // namespace
