@@ -244,6 +244,10 @@ std::string Application::Version() {
     return OSTREL_VERSION;
 }
 
+std::string Application::Identifier() {
+    return "io.ostrel.onestroke";
+}
+
 RuntimePlatform Application::Platform() {
     return A().platform.value_or(BuildPlatform());
 }

@@ -13,6 +13,7 @@
 #include "screens/loading/LoadingBox.h"
 #include "screens/play/PlayHud.h"
 #include "screens/play/RewardedAds.h"
+#include "screens/popups/SettingBox.h"
 #include "services/analytics/MParameter.h"
 #include "services/analytics/TrackingManager.h"
 
@@ -134,6 +135,10 @@ void ChallengeBox::OnBadgeEnd() {
     PlayHud::SetOn(WinContent, false);
     if (ChallengeController* controller = ChallengeController::Instance()) controller->DisableLevel();
     Vantix::ScreenManager::OpenScreen<EndChallengeBox>();
+}
+
+void ChallengeBox::SettingButton() {
+    Vantix::ScreenManager::OpenScreen<SettingBox>();
 }
 
 }  // namespace Ostrel::Box

@@ -17,6 +17,7 @@
 #include "screens/endlevel/EndgameBox.h"
 #include "screens/play/PlayHud.h"
 #include "screens/play/RewardedAds.h"
+#include "screens/popups/SettingBox.h"
 
 #include "services/analytics/MParameter.h"
 #include "services/analytics/TrackingManager.h"
@@ -150,6 +151,10 @@ void GameplayBox::OnCloseAnimationStart() {
 
 void GameplayBox::OnCloseAnimationDone() {
     Close();
+}
+
+void GameplayBox::SettingButton() {
+    Vantix::ScreenManager::OpenScreen<SettingBox>();
 }
 
 }  // namespace Ostrel::Box
