@@ -15,6 +15,7 @@ namespace Sdk::Notifications {
 namespace {
 
 constexpr int kFormat = 1;
+constexpr int kDialogShowMs = 100;
 
 Engine::DateTime LocalNow() {
     return Engine::Clock::Now();
@@ -151,27 +152,31 @@ void LocalNotifications::RequestUserPermission(const std::string& permission,
     // when the dialog was what took it.
     auto tookFocus = std::make_shared<std::atomic<bool>>(false);
     auto alive = dispatcher_.Alive();
-    onMain([tookFocus, alive] {
-        if (!alive->load() || !Engine::Application::IsFocused()) return;
-        *tookFocus = true;
-        Engine::Application::NotifyFocus(false);
+    // The system takes a moment to put its dialog up, as the platform's does.
+    dispatcher_.After(kDialogShowMs, [tookFocus, alive, onMain] {
+        onMain([tookFocus, alive] {
+            if (!alive->load() || !Engine::Application::IsFocused()) return;
+            *tookFocus = true;
+            Engine::Application::NotifyFocus(false);
+        });
     });
     const bool grant = grant_;
-    dispatcher_.After(dialogMs_, [this, permission, grant, answered, tookFocus, alive, onMain] {
-        {
-            std::lock_guard lock(mutex_);
-            if (grant) granted_.insert(permission);
-            SaveLocked();
-        }
-        onMain([tookFocus, alive] {
-            if (alive->load() && tookFocus->load() && !Engine::Application::IsFocused())
-                Engine::Application::NotifyFocus(true);
-        });
-        dispatcher_.Raise("PermissionAnswered", {permission, grant ? "granted" : "denied"}, 0,
-                          [answered, grant] {
-                              if (answered) answered(grant);
+    dispatcher_.After(kDialogShowMs + dialogMs_,
+                      [this, permission, grant, answered, tookFocus, alive, onMain] {
+                          {
+                              std::lock_guard lock(mutex_);
+                              if (grant) granted_.insert(permission);
+                              SaveLocked();
+                          }
+                          onMain([tookFocus, alive] {
+                              if (alive->load() && tookFocus->load() && !Engine::Application::IsFocused())
+                                  Engine::Application::NotifyFocus(true);
                           });
-    });
+                          dispatcher_.Raise("PermissionAnswered", {permission, grant ? "granted" : "denied"},
+                                            0, [answered, grant] {
+                                                if (answered) answered(grant);
+                                            });
+                      });
 }
 
 int LocalNotifications::SendNotification(const Notification& notification, const std::string& channelId) {
