@@ -102,14 +102,18 @@ void Feedback(RateBox& box, Engine::Transform* card) {
     input->characterLimit = 500;
     box.inputField = input;
 
-    Engine::Image* behind = UI::NewImage("SubmitBackground", p, {480, 140}, kGreen, Art("button"));
-    UI::Place(behind->gameObject(), kBottom, {0, 80}, {480, 140});
-    behind->type = Engine::ImageType::Sliced;
-    for (float& b : behind->border) b = 60;
-    behind->raycastTarget = false;
-    box.submitBackground = behind->gameObject();
     auto* submit = Pill("SubmitButton", p, kBottom, {0, 80}, {480, 140}, "Submit",
                         Engine::Color(0.75f, 0.77f, 0.83f, 1), 56);
+    // The live colour over the grey pill, under the caption, once the button takes presses.
+    Engine::Image* live =
+        UI::NewImage("SubmitBackground", submit->_content.Get(), {480, 140}, kGreen, Art("button"));
+    UI::Fill(live->gameObject());
+    live->type = Engine::ImageType::Sliced;
+    for (float& b : live->border) b = 60;
+    live->raycastTarget = false;
+    live->transform()->SetSiblingIndex(1);
+    live->gameObject()->SetActive(false);
+    box.submitBackground = live->gameObject();
     // The answer counts once sent: interstitials may play, and the prompt does not come back.
     RateBox* self = &box;
     submit->onClick.AddPersistentListener([self] { self->HidePopup(); }, self);
@@ -125,9 +129,9 @@ Engine::GameObject* Build(Engine::Transform* parent) {
     Cover("Backdrop", canvas->transform(), kDim);
     Engine::Image* card = Card("Card", canvas->transform(), {0, 0}, {920, 1180});
     Engine::Transform* c = card->transform();
-    Sprite("Badge", c, kTop, {0, -150}, {170, 170}, "star");
+    Sprite("Badge", c, kTop, {0, -130}, {170, 170}, "star");
     Engine::Label* title =
-        Text("TxtTitle", c, kCentre, {0, 300}, {820, 200},
+        Text("TxtTitle", c, kCentre, {0, 250}, {820, 220},
              "Do you enjoy the game?\n<size=44>Tap a star to rate it</size>", 66, Engine::FontStyle::Bold);
     box->txtTitle = title->gameObject();
 

@@ -155,7 +155,9 @@ Engine::Task<> RateBox::InitReview(std::shared_ptr<Review> flow, bool force) {
     const int request = ++flow->request;
     if (!flow->reviewManager) flow->reviewManager = &Sdk::Registry::ReviewManager();
     auto answer = flow->reviewManager->RequestReviewFlow();
-    co_await Engine::Tasks::WaitUntil([answer] { return answer.IsCompleted(); });
+    // Named, not a temporary of the co_await: the compiler destroys such temporaries twice.
+    Engine::Tasks::WaitAwaiter answered = Engine::Tasks::WaitUntil([answer] { return answer.IsCompleted(); });
+    co_await answered;
     if (request != flow->request) co_return;
     const Sdk::Review::ReviewRequest result = *answer.Result();
     if (result.error == ReviewErrorCode::NoError && result.info) {
@@ -180,7 +182,8 @@ Engine::Task<> RateBox::LaunchReview(std::shared_ptr<Review> flow) {
     std::optional<Sdk::Review::PlayReviewInfo> info = *flow->playReviewInfo;
     if (!flow->reviewManager) flow->reviewManager = &Sdk::Registry::ReviewManager();
     auto launch = flow->reviewManager->LaunchReviewFlow(info);
-    co_await Engine::Tasks::WaitUntil([launch] { return launch.IsCompleted(); });
+    Engine::Tasks::WaitAwaiter launched = Engine::Tasks::WaitUntil([launch] { return launch.IsCompleted(); });
+    co_await launched;
     flow->playReviewInfo.reset();
     const ReviewErrorCode error = *launch.Result();
     if (error == ReviewErrorCode::NoError) co_return;
