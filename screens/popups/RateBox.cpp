@@ -153,7 +153,8 @@ void RateBox::DirectlyOpen() {
 
 Engine::Task<> RateBox::InitReview(std::shared_ptr<Review> flow, bool force) {
     const int request = ++flow->request;
-    if (!flow->reviewManager) flow->reviewManager = &Sdk::Registry::ReviewManager();
+    // Asked of the registry each time: the run's stand-ins may have been replaced since.
+    flow->reviewManager = &Sdk::Registry::ReviewManager();
     auto answer = flow->reviewManager->RequestReviewFlow();
     // Named, not a temporary of the co_await: the compiler destroys such temporaries twice.
     Engine::Tasks::WaitAwaiter answered = Engine::Tasks::WaitUntil([answer] { return answer.IsCompleted(); });
@@ -180,7 +181,7 @@ Engine::Task<> RateBox::LaunchReview(std::shared_ptr<Review> flow) {
         if (!flow->playReviewInfo) co_return;
     }
     std::optional<Sdk::Review::PlayReviewInfo> info = *flow->playReviewInfo;
-    if (!flow->reviewManager) flow->reviewManager = &Sdk::Registry::ReviewManager();
+    flow->reviewManager = &Sdk::Registry::ReviewManager();
     auto launch = flow->reviewManager->LaunchReviewFlow(info);
     Engine::Tasks::WaitAwaiter launched = Engine::Tasks::WaitUntil([launch] { return launch.IsCompleted(); });
     co_await launched;

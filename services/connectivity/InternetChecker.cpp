@@ -34,8 +34,10 @@ void InternetChecker::Start() {
 
 void InternetChecker::CheckInternet() {
     if (Engine::Application::InternetReachability() != Engine::NetworkReachability::NotReachable) return;
-    if (auto& open = Opener())
+    if (auto& open = Opener()) {
+        Engine::Debug::Log("InternetChecker: no network; showing the disconnect screen");
         open();
+    }
     else
         Engine::Debug::LogWarning("InternetChecker: no network, and no disconnect screen to show");
 }
