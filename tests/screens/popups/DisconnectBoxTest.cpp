@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/device/Application.h"
 #include "engine/ui/Label.h"
@@ -119,18 +120,36 @@ TEST_F(DisconnectBoxTest, Reconnect_StepsTheLabelThenChecksAtTwoAndAHalfSeconds)
     }
 }
 
-// A screen gone before its close animation ended (its scene unloaded, the world torn down) no
-// longer leaves the watcher paused for the rest of the run.
+// A screen gone before its close animation ended no longer leaves the watcher paused for the
+// rest of the run, whether its scene is unloaded under it or it is destroyed on its own.
 TEST_F(DisconnectBoxTest, GoneWhileUp_TheWatcherRunsAgain) {
     Application::SetNetworkMode(NetworkMode::Offline);
     PlaceWatcher();
-    ASSERT_GT(Until([] { return Up() != nullptr; }, 6), 0);
-    EXPECT_FALSE(WatcherRunning());
-    Engine::Object::Destroy(Up()->gameObject());
-    Frames(1);
-    EXPECT_EQ(Up(), nullptr);
-    EXPECT_TRUE(WatcherRunning());
-    EXPECT_NEAR(Until([] { return Up() != nullptr; }, 6), 5.0f, 2 * kDelta);
+    for (bool withItsScene : {true, false}) {
+        SCOPED_TRACE(withItsScene);
+        Engine::Scene* game = nullptr;
+        if (withItsScene) {
+            game = Engine::World::Get().CreateScene("Game", 3);
+            game->isLoaded = true;
+            Engine::World::SceneContext into(game);
+            ASSERT_NE(Vantix::Features::FeatureBox<DisconnectBox>::Create(), nullptr);
+        } else {
+            ASSERT_GT(Until([] { return Up() != nullptr; }, 6), 0);
+        }
+        Frames(1);
+        ASSERT_NE(Up(), nullptr);
+        EXPECT_FALSE(WatcherRunning());
+        if (withItsScene)
+            Engine::World::Get().DestroyScene(game);
+        else
+            Engine::Object::Destroy(Up()->gameObject());
+        Frames(1);
+        EXPECT_EQ(Up(), nullptr);
+        EXPECT_TRUE(WatcherRunning());
+        EXPECT_NEAR(Until([] { return Up() != nullptr; }, 6), 5.0f, 2 * kDelta);
+        Engine::Object::Destroy(Up()->gameObject());
+        Frames(1);
+    }
 }
 
 }  // namespace
