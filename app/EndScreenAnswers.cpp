@@ -16,6 +16,7 @@
 #include "screens/endlevel/EndgameBox.h"
 #include "screens/endlevel/LevelChestBox.h"
 #include "screens/endlevel/LevelSkinBox.h"
+#include "screens/popups/RateBox.h"
 
 namespace Ostrel::App {
 namespace {
@@ -52,6 +53,8 @@ void Press(Vector2 at, float delta) {
 
 bool EndScreenAnswers::PressReady(float delta) {
     std::vector<Engine::Transform*> answers;
+    // The rate prompt comes up over whatever the next level brings.
+    if (auto* rate = Box::RateBox::Shown()) answers.push_back(rate->transform()->Find("Card/CloseButton"));
     if (auto* skin = Shown<Box::LevelSkinBox>())
         answers.push_back(skin->transform()->Find("Content/UseButton"));
     if (auto* chest = Shown<Box::LevelChestBox>()) answers.push_back(chest->nothanksButton.Get());

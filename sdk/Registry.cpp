@@ -15,6 +15,8 @@
 #include "sdk/core/AdOverlay.h"
 #include "sdk/core/Timing.h"
 #include "sdk/mediation/LocalMediationSdk.h"
+#include "sdk/notifications/LocalNotifications.h"
+#include "sdk/review/LocalReviewManager.h"
 
 namespace Sdk {
 namespace {
@@ -27,6 +29,8 @@ struct StandIns {
     Analytics::LocalRemoteConfig remoteConfig;
     Analytics::LocalMessaging messaging;
     Attribution::LocalAttribution attribution;
+    Notifications::LocalNotifications notifications;
+    Review::LocalReviewManager review;
     AdKit::LocalAdKit adKit;
     Mediation::LocalMediationSdk mediation;
 
@@ -34,6 +38,7 @@ struct StandIns {
         analytics.SetDataFolder(s.dataDir);
         attribution.SetDataFolder(s.dataDir);
         crash.SetDataFolder(s.dataDir);
+        notifications.SetDataFolder(s.dataDir);
         if (!s.remoteConfigFile.empty())
             remoteConfig.SetServerFile(s.remoteConfigFile);
         else if (!s.dataDir.empty())
@@ -134,6 +139,12 @@ Mediation::IMediationSdk& Registry::MediationSdk() {
 AdKit::IAdKit& Registry::AdKitSdk() {
     return Get().adKit;
 }
+Notifications::INotifications& Registry::Notifications() {
+    return Get().notifications;
+}
+Review::IReviewManager& Registry::ReviewManager() {
+    return Get().review;
+}
 
 Analytics::LocalApp& Registry::LocalAnalyticsApp() {
     return Get().app;
@@ -159,6 +170,12 @@ Mediation::LocalMediationSdk& Registry::LocalMediationSdk() {
 AdKit::LocalAdKit& Registry::LocalAdKit() {
     return Get().adKit;
 }
+Notifications::LocalNotifications& Registry::LocalNotifications() {
+    return Get().notifications;
+}
+Review::LocalReviewManager& Registry::LocalReviewManager() {
+    return Get().review;
+}
 
 void Registry::Shutdown() {
     std::unique_ptr<StandIns> old;
@@ -183,12 +200,13 @@ bool Registry::WaitIdle(std::chrono::milliseconds timeout) {
     for (int pass = 0; pass < 8; ++pass) {
         bool idle = s.app.WaitIdle(left()) && s.remoteConfig.WaitIdle(left()) &&
                     s.messaging.WaitIdle(left()) && s.attribution.WaitIdle(left()) &&
-                    s.adKit.WaitIdle(left()) && s.mediation.WaitIdle(left());
+                    s.review.WaitIdle(left()) && s.adKit.WaitIdle(left()) && s.mediation.WaitIdle(left());
         if (!idle) return false;
         if (s.app.WaitIdle(std::chrono::milliseconds(0)) &&
             s.remoteConfig.WaitIdle(std::chrono::milliseconds(0)) &&
             s.messaging.WaitIdle(std::chrono::milliseconds(0)) &&
             s.attribution.WaitIdle(std::chrono::milliseconds(0)) &&
+            s.review.WaitIdle(std::chrono::milliseconds(0)) &&
             s.adKit.WaitIdle(std::chrono::milliseconds(0)) &&
             s.mediation.WaitIdle(std::chrono::milliseconds(0)))
             return true;

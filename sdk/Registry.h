@@ -29,6 +29,14 @@ namespace AdKit {
 class IAdKit;
 class LocalAdKit;
 }  // namespace AdKit
+namespace Notifications {
+class INotifications;
+class LocalNotifications;
+}  // namespace Notifications
+namespace Review {
+class IReviewManager;
+class LocalReviewManager;
+}  // namespace Review
 
 // Picks the outside services for the run. The start-up configures it once from the command line;
 // the first access before that gives stand-ins with the default settings. The managers code
@@ -48,6 +56,8 @@ public:
     static ::Sdk::Attribution::IAttribution& AttributionClient();
     static ::Sdk::Mediation::IMediationSdk& MediationSdk();
     static ::Sdk::AdKit::IAdKit& AdKitSdk();
+    static ::Sdk::Notifications::INotifications& Notifications();
+    static ::Sdk::Review::IReviewManager& ReviewManager();
 
     static ::Sdk::Analytics::LocalApp& LocalAnalyticsApp();
     static ::Sdk::Analytics::LocalAnalyticsClient& LocalAnalyticsClient();
@@ -57,11 +67,14 @@ public:
     static ::Sdk::Attribution::LocalAttribution& LocalAttribution();
     static ::Sdk::Mediation::LocalMediationSdk& LocalMediationSdk();
     static ::Sdk::AdKit::LocalAdKit& LocalAdKit();
+    static ::Sdk::Notifications::LocalNotifications& LocalNotifications();
+    static ::Sdk::Review::LocalReviewManager& LocalReviewManager();
 
     // Joins every service thread and drops what they had not delivered; the end of the run calls
     // it. The next access starts fresh stand-ins with the same settings.
     static void Shutdown();
-    // True once no service thread has anything pending (tests).
+    // True once no service thread has anything pending (tests). The notification service's
+    // once-a-second look at the clock does not count.
     static bool WaitIdle(std::chrono::milliseconds timeout);
 };
 

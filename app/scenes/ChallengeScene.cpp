@@ -18,6 +18,7 @@ void ChallengeScene::Build() {
     Engine::Camera* camera = SceneParts::BuildCamera();
     SceneParts::BuildSoundManager();
     SceneParts::BuildEraser();
+    SceneParts::BuildNotifications();
     auto* controller =
         Engine::GameObject::Create("ChallengeController")->AddComponent<Manager::ChallengeController>();
     SceneParts::DressPlayController(*controller, camera, Data::LevelSO::kChallengePath);

@@ -13,6 +13,7 @@
 #include "gameplay/effects/DotEffect.h"
 #include "screens/layouts/EndLevelLayouts.h"
 #include "screens/play/PlayScreens.h"
+#include "screens/popups/PopupScreens.h"
 
 namespace Ostrel::App {
 
@@ -23,6 +24,7 @@ void ClassicScene::RegisterAssets() {
     EffectTemplates::Register();
     Box::PlayScreens::Register(Engine::Resources::LoadAsset<Data::ItemShopData>(Data::ItemShopData::kPath));
     Box::EndLayout::RegisterEndLevelBoxes(Box::EndLayout::ShippedData());
+    Box::PopupScreens::Register();
 }
 
 void ClassicScene::Build() {
@@ -32,6 +34,7 @@ void ClassicScene::Build() {
     Engine::Camera* camera = SceneParts::BuildCamera();
     SceneParts::BuildSoundManager();
     SceneParts::BuildEraser();
+    SceneParts::BuildNotifications();
     Engine::GameObject::Create("HomeManager")->AddComponent<Manager::HomeManager>();
     auto* controller = Engine::GameObject::Create("GameController")->AddComponent<Manager::GameController>();
     SceneParts::DressPlayController(*controller, camera, Data::LevelSO::kClassicPath);

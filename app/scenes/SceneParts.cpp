@@ -25,6 +25,7 @@
 #include "gameplay/effects/Eraser.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/MaxManager.h"
+#include "services/notifications/MobileNotificationObject.h"
 
 namespace Ostrel::App::SceneParts {
 
@@ -90,6 +91,15 @@ void BuildSoundManager() {
     sound->sfxSource = GameObject::Create("Sfx", go->transform())->AddComponent<Engine::AudioSource>();
     sound->audioAsset =
         Engine::Resources::LoadAsset<Vantix::Datas::AudioSO>(Vantix::Datas::AudioSO::GameAssetPath);
+}
+
+void BuildNotifications() {
+    GameObject* go = GameObject::Create("MobileNotificationObject");
+    auto* notifications = go->AddComponent<MobileNotificationObject>();
+    notifications->NOTIFICATION_ID = "ostrel_reminders";
+    notifications->NOTIFICATION_NAME = "Ostrel";
+    notifications->NOTIFICATION_CATEGORY = "reminders";
+    notifications->THREAD_IDENTIFIER = "reminders";
 }
 
 void BuildEraser() {

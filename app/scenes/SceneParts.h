@@ -47,6 +47,8 @@ Engine::ParticleSystem* Particles(const char* name, Engine::Transform* parent, c
 Engine::Camera* BuildCamera();
 // The sound manager every play scene carries, with the game's clips.
 void BuildSoundManager();
+// The re-engagement notifications every play scene carries, on the game's channel.
+void BuildNotifications();
 // The skip wipe's eraser with its chalk dust.
 void BuildEraser();
 // The sparkle that follows the pen tip; `glints` adds the second layer of the play scenes.

@@ -18,7 +18,9 @@
 #include "gameplay/data/DataManager.h"
 #include "gameplay/data/OpenDataHandle.h"
 #include "screens/layouts/LoadingCover.h"
+#include "screens/popups/PopupScreens.h"
 #include "services/analytics/TrackingObjScript.h"
+#include "services/connectivity/InternetChecker.h"
 
 namespace Ostrel::App {
 namespace {
@@ -58,6 +60,9 @@ void StartupScenes::BuildLoading() {
     auto* loading = GameObject::Create("Loading")->AddComponent<Loading>();
     loading->progressImage = cover.bar;
     loading->loadingText = cover.label;
+    // The watcher keeps its object for the run once it wakes; the game scenes have none.
+    Box::PopupScreens::Register();
+    GameObject::Create("InternetChecker")->AddComponent<InternetChecker>();
 }
 
 }  // namespace Ostrel::App

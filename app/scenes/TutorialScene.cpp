@@ -24,6 +24,7 @@
 #include "gameplay/level/LevelFile.h"
 #include "gameplay/level/TutorialLevel.h"
 #include "screens/play/TutorialScreens.h"
+#include "screens/popups/PopupScreens.h"
 
 namespace Ostrel::App {
 namespace {
@@ -41,12 +42,14 @@ constexpr const char* kPen = "sprites/pens/graphite";
 void TutorialScene::RegisterAssets() {
     Box::TutorialScreens::Register(
         Engine::Resources::LoadAsset<Data::ItemShopData>(Data::ItemShopData::kPath));
+    Box::PopupScreens::Register();
 }
 
 void TutorialScene::Build() {
     RegisterAssets();
     Engine::World::ConstructionScope scope;
     Engine::Camera* camera = SceneParts::BuildCamera();
+    SceneParts::BuildNotifications();
     auto* controller = GameObject::Create("TutorialController")->AddComponent<Manager::TutorialController>();
     controller->sceneCamera = camera;
     controller->mainCamera = camera->transform();

@@ -6,12 +6,21 @@
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 
 namespace Engine {
 namespace {
+// Text and editing keys, in the order they were typed.
+struct Typed {
+    std::string text;
+    std::optional<KeyCode> key;
+};
+
 struct State {
     std::vector<PointerEvent> queued;
     std::vector<KeyCode> queuedKeys;
+    std::vector<Typed> queuedTyping;
     std::vector<PointerEvent> frame;
     std::vector<KeyCode> frameKeys;
     std::map<int, Vector2> down;
@@ -56,7 +65,36 @@ void Input::QueuePointer(int pointerId, Vector2 screenPosition, PointerPhase pha
 void Input::QueueKeyDown(KeyCode key) {
     Install();
     InputState().queuedKeys.push_back(key);
+    if (key == KeyCode::Backspace || key == KeyCode::Return) InputState().queuedTyping.push_back({"", key});
 }
+
+void Input::QueueText(std::string utf8) {
+    Install();
+    InputState().queuedTyping.push_back({std::move(utf8), std::nullopt});
+}
+
+namespace {
+// A press anywhere but on the focused field ends its editing, as a tap outside a text box does.
+void BlurUnlessOn(Vector2 position) {
+    InputField* field = InputField::Focused();
+    if (!field) return;
+    Graphic* hit = EventSystem::Raycast(position);
+    if (!hit || !hit->transform()->IsChildOf(field->transform())) field->DeactivateInputField();
+}
+
+void DeliverTyping(std::vector<Typed> typing) {
+    for (const Typed& t : typing) {
+        InputField* field = InputField::Focused();
+        if (!field) continue;
+        if (!t.key)
+            field->Type(t.text);
+        else if (*t.key == KeyCode::Backspace)
+            field->Backspace();
+        else
+            field->Return();
+    }
+}
+}  // namespace
 
 void Input::DeliverQueued() {
     State& s = InputState();
@@ -81,8 +119,12 @@ void Input::DeliverQueued() {
         else
             s.down.erase(e.pointerId);
         s.frame.push_back(e);
+        if (e.phase == PointerPhase::Down) BlurUnlessOn(e.position);
         EventSystem::ProcessPointer(e.pointerId, e.phase, e.position);
     }
+    std::vector<Typed> typing;
+    typing.swap(s.queuedTyping);
+    DeliverTyping(std::move(typing));
 }
 
 const std::vector<PointerEvent>& Input::PointerEvents() {
@@ -112,6 +154,7 @@ void Input::Reset() {
     State& s = InputState();
     s.queued.clear();
     s.queuedKeys.clear();
+    s.queuedTyping.clear();
     s.frame.clear();
     s.frameKeys.clear();
     s.down.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/Vector2.h"
@@ -8,7 +9,7 @@
 
 namespace Engine {
 
-enum class KeyCode { Escape };
+enum class KeyCode { Escape, Backspace, Return };
 
 // One pointer event. The mouse is pointer 0 and touches count from 1 (-1 is never used: the game
 // means "no finger" by it). Positions are display pixels from the bottom-left corner, y up,
@@ -29,6 +30,8 @@ public:
 
     static void QueuePointer(int pointerId, Vector2 screenPosition, PointerPhase phase);
     static void QueueKeyDown(KeyCode key);
+    // Typed text (UTF-8) for the focused input field; with none focused it is dropped.
+    static void QueueText(std::string utf8);
 
     // This frame's delivered events.
     static const std::vector<PointerEvent>& PointerEvents();

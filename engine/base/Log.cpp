@@ -73,10 +73,12 @@ std::FILE* OpenAppend(const std::string& path, std::string& note) {
         }
         if (fd >= 0) ::close(fd);
         if (attempt > 0 || ::lstat(path.c_str(), &st) != 0) break;
-        DateTime now = Clock::UtcNow();
+        // The base layer has no clock of its own; the file's set-aside name only needs to be unique.
+        std::time_t t = std::time(nullptr);
+        std::tm now{};
+        ::gmtime_r(&t, &now);
         char stamp[32];
-        std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(),
-                      now.Hour(), now.Minute(), now.Second());
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &now);
         const std::string aside = path + ".damaged-" + stamp;
         if (std::rename(path.c_str(), aside.c_str()) != 0) {
             note = "the log file " + path + " is " + KindOf(st.st_mode) +

@@ -266,6 +266,10 @@ std::string Application::Version() {
     return OSTREL_VERSION;
 }
 
+std::string Application::Identifier() {
+    return "io.ostrel.onestroke";
+}
+
 RuntimePlatform Application::Platform() {
     return App().platform.value_or(BuildPlatform());
 }

@@ -74,6 +74,8 @@ public:
     static bool QuitRequested();
 
     static std::string Version();
+    // The store's id of this app (the package name), as store addresses take it.
+    static std::string Identifier();
     static RuntimePlatform Platform();
     static bool IsMobilePlatform();
     // The operating system's description ("Linux 6.1.0 x86_64").

@@ -12,6 +12,7 @@
 #include "screens/loading/LoadingBox.h"
 #include "screens/play/BoosterFlow.h"
 #include "screens/play/PlayHud.h"
+#include "screens/popups/SettingBox.h"
 
 namespace Ostrel::Box {
 namespace {
@@ -113,6 +114,10 @@ void ChallengeBox::OnBadgeEnd() {
     PlayHud::SetOn(WinContent, false);
     if (ChallengeController* controller = ChallengeController::Instance()) controller->DisableLevel();
     Vantix::ScreenManager::OpenScreen<EndChallengeBox>();
+}
+
+void ChallengeBox::SettingButton() {
+    Vantix::ScreenManager::OpenScreen<SettingBox>();
 }
 
 }  // namespace Ostrel::Box

@@ -60,6 +60,7 @@ public:
     void DoHintByAds(bool completed);
     // Back to the classic scene, which opens on the home screen.
     void HomeButton();
+    void SettingButton();
 
     // Layout events.
     void OnBadgeEnd();

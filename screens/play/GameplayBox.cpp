@@ -16,6 +16,7 @@
 #include "screens/endlevel/EndgameBox.h"
 #include "screens/play/BoosterFlow.h"
 #include "screens/play/PlayHud.h"
+#include "screens/popups/SettingBox.h"
 
 namespace Ostrel::Box {
 namespace {
@@ -128,6 +129,10 @@ void GameplayBox::OnCloseAnimationStart() {
 
 void GameplayBox::OnCloseAnimationDone() {
     Close();
+}
+
+void GameplayBox::SettingButton() {
+    Vantix::ScreenManager::OpenScreen<SettingBox>();
 }
 
 }  // namespace Ostrel::Box

@@ -67,6 +67,7 @@ public:
     void HintByAds();
     void DoSkipByAds(bool completed);
     void DoHintByAds(bool completed);
+    void SettingButton();
 
     // Layout events.
     void OnBadgeEnd();

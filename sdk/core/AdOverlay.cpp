@@ -51,6 +51,8 @@ std::string_view AdKindName(AdKind kind) {
             return "consent form";
         case AdKind::PrivacyOptions:
             return "privacy options";
+        case AdKind::StoreReview:
+            return "store review";
     }
     return "ad";
 }

@@ -17,7 +17,8 @@ enum class AdKind {
     RewardedInterstitial,
     AppOpen,
     ConsentForm,
-    PrivacyOptions
+    PrivacyOptions,
+    StoreReview
 };
 std::string_view AdKindName(AdKind kind);
 

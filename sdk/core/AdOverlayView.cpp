@@ -80,7 +80,9 @@ void AdOverlayView::Update() {
     std::optional<FullScreenView> current = AdOverlay::Current();
     panel_->SetActive(current.has_value());
     if (current) {
-        std::string title = Capitalised(AdKindName(current->kind)) + " ad";
+        // The store's review sheet is no ad, though it comes up the same way.
+        std::string title = Capitalised(AdKindName(current->kind));
+        if (current->kind != AdKind::StoreReview) title += " ad";
         if (!current->placement.empty()) title += "\n" + current->placement;
         title_->SetText(title + "\n<size=36>" + current->sdk + " " + current->unitId + "</size>");
         if (!current->rewarded)

@@ -55,7 +55,8 @@ protected:
 
     void Launch(bool withGameScenes = true) {
         Engine::World::Reset();
-        Engine::Application::Configure({data.Path(), "offline"});
+        // Online, so the connectivity watcher of the loading scene leaves the start-up alone.
+        Engine::Application::Configure({data.Path(), "online"});
         Sdk::Settings services;
         services.dataDir = data.Path();
         services.delayScale = 0.05;

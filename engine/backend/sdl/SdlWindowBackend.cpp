@@ -8,6 +8,7 @@
 #include "engine/backend/Input.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlDrawListRenderer.h"
+#include "engine/backend/sdl/SdlUrlOpener.h"
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
 #include "engine/render/DrawList.h"
@@ -148,6 +149,7 @@ bool SdlWindowBackend::Open(int width, int height, std::string& error) {
     g_window = w.release();
     UpdateDisplaySize();
     Sprite::SetDecodeOnLoad(true);
+    SdlUrlOpener::Install();
     return true;
 }
 
@@ -195,6 +197,12 @@ void SdlWindowBackend::HandleEvent(const void* raw) {
             break;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) Input::QueueKeyDown(KeyCode::Escape);
+            if (e.key.keysym.sym == SDLK_BACKSPACE) Input::QueueKeyDown(KeyCode::Backspace);
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                Input::QueueKeyDown(KeyCode::Return);
+            break;
+        case SDL_TEXTINPUT:
+            Input::QueueText(e.text.text);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
