@@ -2,12 +2,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <mutex>
-
-#include "engine/time/Clock.h"
 
 namespace Engine {
 namespace {
@@ -23,6 +23,7 @@ struct LogState {
     long fileBytes = 0;
     long maxBytes = 1 << 20;
     int keep = 3;
+    std::function<std::int64_t()> stampSource;
 };
 
 thread_local std::string t_context;
@@ -63,9 +64,18 @@ void RotateLocked(LogState& s) {
 }
 
 void WriteFileLineLocked(LogState& s, LogLevel level, std::string_view message) {
-    DateTime now = Clock::UtcNow();
-    char stamp[40];
-    std::snprintf(stamp, sizeof stamp, "%s.%03dZ", now.ToString().c_str(), now.Millisecond());
+    std::int64_t ms = s.stampSource ? s.stampSource()
+                                    : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::system_clock::now().time_since_epoch())
+                                          .count();
+    std::int64_t seconds = ms / 1000, milli = ms % 1000;
+    if (milli < 0) --seconds, milli += 1000;
+    std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char stamp[48];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(milli));
     std::string line = std::string(stamp) + " [" + LevelName(level) + "] ";
     if (!t_context.empty()) line += "[" + t_context + "] ";
     line.append(message);
@@ -104,6 +114,12 @@ void Debug::Write(LogLevel level, std::string_view message) {
                          static_cast<int>(message.size()), message.data());
     }
     if (s.file) WriteFileLineLocked(s, level, message);
+}
+
+void Debug::SetStampSource(std::function<std::int64_t()> unixMillis) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.stampSource = std::move(unixMillis);
 }
 
 void Debug::SetContext(std::string_view name) {

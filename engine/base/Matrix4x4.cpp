@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Transform.h"
-
 namespace Engine {
 
 Matrix4x4 Matrix4x4::Zero() {
@@ -66,12 +64,6 @@ Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, flo
     r.m[1][3] = -(top + bottom) / (top - bottom);
     r.m[2][3] = -(zFar + zNear) / (zFar - zNear);
     return r;
-}
-
-Matrix4x4 Matrix4x4::LocalToWorld(const Transform* t) {
-    if (!t) return {};
-    Matrix4x4 local = TRS(t->localPosition(), t->localRotation(), t->localScale());
-    return t->parent() ? LocalToWorld(t->parent()) * local : local;
 }
 
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {

@@ -6,8 +6,6 @@
 
 namespace Engine {
 
-class Transform;
-
 // A 4x4 matrix acting on column vectors (p' = M * p); m[row][column].
 struct Matrix4x4 {
     float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
@@ -20,8 +18,6 @@ struct Matrix4x4 {
     static Matrix4x4 TRS(Vector3 t, Quaternion q, Vector3 s);
     // Maps the box (left..right, bottom..top, near..far) onto -1..1 on each axis.
     static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
-    // The transform's local-to-world matrix, composed down its parent chain.
-    static Matrix4x4 LocalToWorld(const Transform* t);
 
     float& operator()(int row, int col) { return m[row][col]; }
     float operator()(int row, int col) const { return m[row][col]; }

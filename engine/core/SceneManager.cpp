@@ -5,7 +5,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
-#include "engine/time/Time.h"
 
 namespace Engine {
 namespace {
@@ -211,7 +210,7 @@ bool SceneManager::HasPendingOperations() {
     return !S().pending.empty();
 }
 
-void SceneManager::ProgressOperations() {
+void SceneManager::ProgressOperations(void (*singleLoaded)()) {
     // Operations complete one after another, in the order they were asked for, like the engine's.
     World& w = World::Get();
     while (!S().pending.empty()) {
@@ -255,7 +254,7 @@ void SceneManager::ProgressOperations() {
                 Debug::LogError(Format("Exception while building scene '{0}': {1}", entry.name, e.what()));
             }
         }
-        if (done.mode == LoadSceneMode::Single) Time::MarkLevelLoaded();
+        if (done.mode == LoadSceneMode::Single && singleLoaded) singleLoaded();
         for (auto& [t, l] : std::map(S().loaded)) l(scene, done.mode);
         done.op->Complete();
     }

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Matrix4x4.h"
 #include "engine/base/Quaternion.h"
 #include "engine/base/Vector3.h"
 #include "engine/core/Component.h"
@@ -61,6 +62,9 @@ public:
     void SetAsLastSibling() { SetSiblingIndex(-1); }
     // Path of child names separated by '/', relative to this transform.
     Transform* Find(std::string_view path) const;
+
+    // Local-to-world matrix, composed down the parent chain.
+    Matrix4x4 localToWorldMatrix() const;
 
     // Bumped on every change of this transform; cheap change detection for caches.
     unsigned Version() const { return version_; }

@@ -13,7 +13,6 @@
 #include <mutex>
 #include <system_error>
 
-#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -55,7 +54,7 @@ struct AppState {
          autoLandscapeRight = true;
     bool focused = true;
     bool paused = false;
-    bool quit = false;
+    std::atomic<bool> quit{false};  // backends read it every frame
     std::optional<RuntimePlatform> platform;
     std::string operatingSystem;
 
@@ -82,7 +81,6 @@ AppState& A() {
             s->quit = false;
             s->platform.reset();
             s->operatingSystem.clear();
-            HeadlessBackend::ClearQuit();
             std::lock_guard lock(s->mutex);
             s->mode = s->configuredMode;
             s->probe = nullptr;
@@ -233,11 +231,10 @@ void Application::NotifyPause(bool paused) {
 void Application::Quit() {
     PlayerPrefs::Save();
     A().quit = true;
-    HeadlessBackend::RequestQuit();
 }
 
 bool Application::QuitRequested() {
-    return A().quit;
+    return A().quit.load();
 }
 
 std::string Application::Version() {

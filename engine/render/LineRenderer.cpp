@@ -125,7 +125,7 @@ void LineRenderer::BuildDrawItems(DrawContext& context) {
     if (start.a <= 0 && end.a <= 0) return;
 
     Matrix4x4 m =
-        useWorldSpace ? context.worldToTarget : context.worldToTarget * Matrix4x4::LocalToWorld(transform());
+        useWorldSpace ? context.worldToTarget : context.worldToTarget * transform()->localToWorldMatrix();
     float ppu = context.pixelsPerUnit > 0 ? context.pixelsPerUnit : 1;
     Scratch& s = S();
     s.points.clear();

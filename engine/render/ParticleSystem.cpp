@@ -185,7 +185,7 @@ void ParticleSystem::BuildDrawItems(DrawContext& context) {
     }
     Matrix4x4 m = simulationSpace == ParticleSystemSimulationSpace::World
                       ? context.worldToTarget
-                      : context.worldToTarget * Matrix4x4::LocalToWorld(transform());
+                      : context.worldToTarget * transform()->localToWorldMatrix();
     DrawList& list = context.list;
     list.BeginItem(context.KeyFor(*this, transform()->position()), tex);
     for (const Particle& p : particles_) {

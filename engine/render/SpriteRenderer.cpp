@@ -9,7 +9,7 @@ void SpriteRenderer::BuildDrawItems(DrawContext& context) {
     if (!sprite || sprite->width <= 0 || sprite->height <= 0) return;
     Color tint = sharedMaterial ? color * sharedMaterial->color : color;
     if (tint.a <= 0) return;
-    Matrix4x4 m = context.worldToTarget * Matrix4x4::LocalToWorld(transform());
+    Matrix4x4 m = context.worldToTarget * transform()->localToWorldMatrix();
     Vector2 size = sprite->WorldSize();
     float x0 = -sprite->pivot.x * size.x, x1 = x0 + size.x;
     float y0 = -sprite->pivot.y * size.y, y1 = y0 + size.y;

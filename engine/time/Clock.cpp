@@ -4,6 +4,7 @@
 #include <ctime>
 #include <mutex>
 
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -48,6 +49,8 @@ ClockState& State() {
     static ClockState* state = [] {
         auto* s = new ClockState();  // never destroyed: the log reads it from any thread at exit
         World::AddResetHook([] { Clock::UseSystemClock(); });
+        Debug::SetStampSource(
+            [] { return (Clock::UtcTicks() - DateTime::kUnixEpochTicks) / DateTime::kTicksPerMillisecond; });
         return s;
     }();
     return *state;

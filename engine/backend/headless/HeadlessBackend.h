@@ -13,10 +13,6 @@ public:
     // Runs until `atSeconds` of frame time have passed, draws that frame offscreen at width x height
     // and writes it to `file` as PNG. 0 on success, 1 (and one log line) when it cannot be written.
     static int RunScreenshot(const std::string& file, float atSeconds, int width, int height, float delta);
-    // The one quit flag of the run: the window's close button and the game's quit both set it.
-    static void RequestQuit();
-    static bool QuitRequested();
-    static void ClearQuit();
 };
 
 }  // namespace Engine

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "engine/backend/Input.h"
-#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlDrawListRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
@@ -238,10 +237,10 @@ int SdlWindowBackend::Run() {
     FrameLoop::SetHook(FrameStage::Render, &RenderFrame);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
-    while (!HeadlessBackend::QuitRequested()) {
+    while (!Application::QuitRequested()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) HandleEvent(&e);
-        if (HeadlessBackend::QuitRequested()) break;
+        if (Application::QuitRequested()) break;
         Uint64 now = SDL_GetPerformanceCounter();
         float delta = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;

@@ -25,7 +25,7 @@ TEST_F(Matrix4x4Test, LocalToWorld_AgreesWithTheTransformAndInverts) {
     auto* child = GameObject::Create("child", parent->transform());
     child->transform()->SetLocalPosition({-1, 0.25f, 4});
     child->transform()->SetLocalRotation(Quaternion::Euler(0, 0, -75));
-    Matrix4x4 m = Matrix4x4::LocalToWorld(child->transform());
+    Matrix4x4 m = child->transform()->localToWorldMatrix();
     Matrix4x4 inv = m.Inverse();
     for (Vector3 p : {Vector3{0, 0, 0}, Vector3{1, 0, 0}, Vector3{-2.5f, 3, 0.5f}}) {
         ExpectNear(m.MultiplyPoint3x4(p), child->transform()->TransformPoint(p));
