@@ -31,6 +31,7 @@ int Run(const CommandLine& options) {
     const bool autoplay = options.autoplay > 0;
     const bool window = options.screenshot.empty() && !options.headless && !autoplay;
     std::string error;
+    if (!window) Engine::HeadlessBackend::Install();
     if (window && !Engine::SdlWindowBackend::Open(options.windowWidth, options.windowHeight, error)) {
         std::fprintf(stderr, "ostrel: no display available (%s); run with --headless\n", error.c_str());
         return 1;

@@ -1,7 +1,8 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 
 #include "engine/backend/Input.h"
-#include "engine/backend/headless/OffscreenRenderer.h"
+#include "engine/backend/media/Media.h"
+#include "engine/backend/raster/OffscreenRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
 #include "engine/time/FrameLoop.h"
@@ -10,7 +11,12 @@
 
 namespace Engine {
 
+void HeadlessBackend::Install() {
+    Media::Install();
+}
+
 int HeadlessBackend::Run(int frames, float delta) {
+    Install();
     MainThread::BindToCurrentThread();
     Input::Install();
     for (int i = 0; frames < 0 || i < frames; ++i) {
@@ -22,6 +28,7 @@ int HeadlessBackend::Run(int frames, float delta) {
 
 int HeadlessBackend::RunScreenshot(const std::string& file, float atSeconds, int width, int height,
                                    float delta) {
+    Install();
     MainThread::BindToCurrentThread();
     Input::Install();
     OffscreenRenderer offscreen(width, height);

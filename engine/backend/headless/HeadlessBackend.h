@@ -8,6 +8,9 @@ namespace Engine {
 // Frames are not drawn, except the one a screenshot asks for.
 class HeadlessBackend {
 public:
+    // Installs what the engine asks the backend to make (image decoding, fonts, the audio device),
+    // before anything loads; Run and RunScreenshot make sure of it too. Idempotent.
+    static void Install();
     // frames < 0 runs until Application quit is asked for.
     static int Run(int frames, float delta);
     // Runs until `atSeconds` of frame time have passed, draws that frame offscreen at width x height

@@ -6,7 +6,8 @@
 #include <memory>
 
 #include "engine/backend/Input.h"
-#include "engine/backend/sdl/SdlDrawListRenderer.h"
+#include "engine/backend/media/Media.h"
+#include "engine/backend/raster/SdlDrawListRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
 #include "engine/render/DrawList.h"
@@ -92,6 +93,7 @@ void RenderFrame() {
 }  // namespace
 
 bool SdlWindowBackend::Open(int width, int height, std::string& error) {
+    Media::Install();
     if (g_window) return true;
     // SDL falls back to drivers that draw nowhere; only a driver asked for by name may be one.
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
