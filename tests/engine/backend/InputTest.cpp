@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/Input.h"
-#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlWindowBackend.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
