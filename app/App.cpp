@@ -36,6 +36,7 @@ int Run(const CommandLine& options) {
         std::fprintf(stderr, "ostrel: %s\n", error.c_str());
         return 1;
     }
+    if (!window) Engine::HeadlessBackend::Install();
     if (window && !Engine::SdlWindowBackend::Open(options.windowWidth, options.windowHeight, error)) {
         std::fprintf(stderr, "ostrel: no display available (%s); run with --headless\n", error.c_str());
         return 1;

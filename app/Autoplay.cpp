@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/backend/Input.h"
-#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/MainThread.h"
@@ -42,7 +42,7 @@ constexpr float kStrokeTimeout = 30.0f;
 bool StepUntil(const std::function<bool()>& done, float seconds, float delta) {
     const float until = Engine::Time::CurrentTime() + seconds;
     while (!done()) {
-        if (Engine::Time::CurrentTime() > until || Engine::HeadlessBackend::QuitRequested()) return false;
+        if (Engine::Time::CurrentTime() > until || Engine::Application::QuitRequested()) return false;
         Engine::FrameLoop::Step(delta);
     }
     return true;

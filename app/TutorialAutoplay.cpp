@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/backend/Input.h"
-#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/device/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
@@ -36,7 +36,7 @@ constexpr float kTimeout = 10.0f;
 bool StepUntil(const std::function<bool()>& done, float seconds, float delta) {
     const float until = Engine::Time::CurrentTime() + seconds;
     while (!done()) {
-        if (Engine::Time::CurrentTime() > until || Engine::HeadlessBackend::QuitRequested()) return false;
+        if (Engine::Time::CurrentTime() > until || Engine::Application::QuitRequested()) return false;
         Engine::FrameLoop::Step(delta);
     }
     return true;

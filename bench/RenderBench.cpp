@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/backend/headless/OffscreenRenderer.h"
+#include "engine/backend/raster/OffscreenRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"

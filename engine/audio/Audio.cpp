@@ -3,12 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/SdlAudioMixer.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 
 namespace Engine {
 namespace {
+Audio::DeviceOpener& Opener() {
+    static auto* opener = new Audio::DeviceOpener();
+    return *opener;
+}
+
 std::unique_ptr<AudioMixer>& Installed() {
     static auto* mixer = new std::unique_ptr<AudioMixer>();
     return *mixer;
@@ -41,15 +45,20 @@ void Audio::Initialize(bool real) {
         return;
     }
     if (IsReal()) return;
-    std::string error;
-    auto sdl = SdlAudioMixer::Open(error);
-    if (!sdl) {
+    std::string error = "no audio backend installed";
+    std::unique_ptr<AudioMixer> device = Opener() ? Opener()(error) : nullptr;
+    if (!device) {
         Debug::LogWarning(Format("Audio: no audio device ({0}); sound is silent", error));
         Install(std::make_unique<NullAudioMixer>());
         return;
     }
-    Install(std::move(sdl));
-    Debug::Log("Audio: playing through SDL_mixer");
+    std::string name(device->Name());
+    Install(std::move(device));
+    Debug::Log(Format("Audio: playing through the {0} mixer", name));
+}
+
+void Audio::SetDeviceOpener(DeviceOpener opener) {
+    Opener() = std::move(opener);
 }
 
 void Audio::Shutdown() {

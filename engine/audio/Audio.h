@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullAudioMixer.h"
 
@@ -9,9 +13,12 @@ namespace Engine {
 // tests and headless runs are silent and recorded.
 class Audio {
 public:
-    // real: open the audio device through SDL_mixer; without a device the null backend stays, with
-    // one log line. Voices of the previous backend stop.
+    // real: open the audio device through the opener the backend installed; without a device (or an
+    // opener) the null backend stays, with one log line. Voices of the previous backend stop.
     static void Initialize(bool real);
+    // Makes the mixer of a real audio device, or null with the reason when there is none.
+    using DeviceOpener = std::function<std::unique_ptr<AudioMixer>(std::string& error)>;
+    static void SetDeviceOpener(DeviceOpener opener);
     // Back to the null backend.
     static void Shutdown();
     static AudioMixer& Mixer();

@@ -27,6 +27,7 @@ struct LogState {
     long fileBytes = 0;
     long maxBytes = 1 << 20;
     int keep = 3;
+    std::function<std::int64_t()> stampSource;
 };
 
 thread_local std::string t_context;
@@ -112,25 +113,20 @@ void RotateLocked(LogState& s) {
                      std::strerror(errno));
 }
 
-std::atomic<Debug::StampSource> g_stampSource{nullptr};
-
-std::string SystemStamp() {
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                  std::chrono::system_clock::now().time_since_epoch())
-                  .count();
-    std::time_t seconds = static_cast<std::time_t>(ms / 1000);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char date[32];
-    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &utc);
-    char stamp[40];
-    std::snprintf(stamp, sizeof stamp, "%s.%03dZ", date, static_cast<int>(ms % 1000));
-    return stamp;
-}
-
 void WriteFileLineLocked(LogState& s, LogLevel level, std::string_view message) {
-    Debug::StampSource source = g_stampSource.load();
-    std::string line = (source ? source() : SystemStamp()) + " [" + LevelName(level) + "] ";
+    std::int64_t ms = s.stampSource ? s.stampSource()
+                                    : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::system_clock::now().time_since_epoch())
+                                          .count();
+    std::int64_t seconds = ms / 1000, milli = ms % 1000;
+    if (milli < 0) --seconds, milli += 1000;
+    std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char stamp[48];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(milli));
+    std::string line = std::string(stamp) + " [" + LevelName(level) + "] ";
     if (!t_context.empty()) line += "[" + t_context + "] ";
     line.append(message);
     line += '\n';
@@ -142,10 +138,6 @@ void WriteFileLineLocked(LogState& s, LogLevel level, std::string_view message) 
 }
 
 }  // namespace
-
-void Debug::SetStampSource(StampSource source) {
-    g_stampSource.store(source);
-}
 
 void Debug::Log(std::string_view message) {
     Write(LogLevel::Info, message);
@@ -172,6 +164,12 @@ void Debug::Write(LogLevel level, std::string_view message) {
                          static_cast<int>(message.size()), message.data());
     }
     if (s.file) WriteFileLineLocked(s, level, message);
+}
+
+void Debug::SetStampSource(std::function<std::int64_t()> unixMillis) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.stampSource = std::move(unixMillis);
 }
 
 void Debug::SetContext(std::string_view name) {

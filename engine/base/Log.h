@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 #include <sstream>
 #include <string>
@@ -50,11 +52,10 @@ public:
     static bool OpenLogFile(const std::string& path, long maxBytes = 1 << 20, int keep = 3);
     static void CloseLogFile();
     static std::string LogFilePath();
-
-    // Gives the file lines their time stamp ("2024-05-06 07:08:09.010Z"). The engine's wall clock
-    // stands above the log, so it installs itself here; until it does, the system's UTC time is used.
-    using StampSource = std::string (*)();
-    static void SetStampSource(StampSource source);
+    // Where the file lines' UTC time stamps come from, in milliseconds since the Unix epoch; null
+    // reads the system clock. The wall clock installs itself here, so a fixed test time shows.
+    // Called under the log's lock, from any thread.
+    static void SetStampSource(std::function<std::int64_t()> unixMillis);
 };
 
 // Collects log lines while it lives; tests use it to check that a fault was reported once.

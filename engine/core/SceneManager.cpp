@@ -5,7 +5,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
-#include "engine/time/Time.h"
 
 namespace Engine {
 namespace {
@@ -212,7 +211,7 @@ bool SceneManager::HasPendingOperations() {
     return !ManagerState().pending.empty();
 }
 
-void SceneManager::ProgressOperations() {
+void SceneManager::ProgressOperations(void (*singleLoaded)()) {
     // Operations complete one after another, in the order they were asked for, like the engine's.
     World& w = World::Get();
     while (!ManagerState().pending.empty()) {
@@ -256,7 +255,7 @@ void SceneManager::ProgressOperations() {
                 Debug::LogError(Format("Exception while building scene '{0}': {1}", entry.name, e.what()));
             }
         }
-        if (done.mode == LoadSceneMode::Single) Time::MarkLevelLoaded();
+        if (done.mode == LoadSceneMode::Single && singleLoaded) singleLoaded();
         for (auto& [t, l] : std::map(ManagerState().loaded)) l(scene, done.mode);
         done.op->Complete();
     }

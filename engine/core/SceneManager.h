@@ -63,8 +63,9 @@ public:
     // Test setting: how many frames a load or unload takes (default 1).
     static void SetLoadLatencyFrames(int frames);
 
-    // The frame loop's scene step.
-    static void ProgressOperations();
+    // The frame loop's scene step. `singleLoaded` runs when a single-mode load has built its scene,
+    // before the scene-loaded listeners (time restarts its time since level load there).
+    static void ProgressOperations(void (*singleLoaded)() = nullptr);
     static void ResetState();
     static bool HasPendingOperations();
 };

@@ -6,9 +6,6 @@
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/time/MainThread.h"
-#include "engine/time/Scheduler.h"
-#include "engine/time/Time.h"
 
 namespace Engine {
 
@@ -30,13 +27,18 @@ void World::AddResetHook(std::function<void()> hook) {
     Get().resetHooks_.push_back(std::move(hook));
 }
 
+void World::SetClock(double (*now)()) {
+    Get().clock_ = now;
+}
+
+void World::AddBehaviourHook(std::function<void(Behaviour*, BehaviourEvent)> hook) {
+    Get().behaviourHooks_.push_back(std::move(hook));
+}
+
 void World::Reset() {
     World& w = Get();
     SceneManager::ResetState();
     w.ClearAll();
-    Scheduler::Get().Clear();
-    MainThread::Clear();
-    Time::Reset();
     // By index and by copy: a hook may touch a subsystem for the first time, which registers a hook.
     for (size_t i = 0; i < w.resetHooks_.size(); ++i) {
         auto hook = w.resetHooks_[i];
@@ -276,7 +278,7 @@ void World::HierarchyActivation(GameObject* go, bool wasActive) {
                     QueueStart(b);
                 }
             } else if (auto* b = dynamic_cast<Behaviour*>(c); b && c->awoken_) {
-                Scheduler::Get().StopRoutines(b);
+                TellBehaviour(b, BehaviourEvent::Deactivated);
                 if (b->enabled_) RunHook(c, "OnDisable", [&] { b->OnDisable(); });
             }
         }
@@ -346,7 +348,7 @@ void World::BroadcastApplicationFocus(bool focused) {
 void World::Destroy(Object* obj, float delay) {
     if (!obj || !obj->IsAlive()) return;
     if (delay > 0) {
-        delayedDestroys_.push_back({Time::CurrentTimeAsDouble() + delay, obj, obj->Token()});
+        delayedDestroys_.push_back({Now() + delay, obj, obj->Token()});
         return;
     }
     if (obj->markedForDestroy_) return;
@@ -396,13 +398,13 @@ void World::TeardownComponent(Component* c, bool objectGoing) {
     c->markedForDestroy_ = true;
     GameObject* go = c->gameObject();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
-        Scheduler::Get().ForgetOwner(b);
+        TellBehaviour(b, BehaviourEvent::TornDown);
         if (b->awoken_ && b->enabled_ && go->activeInHierarchy())
             RunHook(c, "OnDisable", [&] { b->OnDisable(); });
     }
     if (c->awoken_) RunHook(c, "OnDestroy", [&] { c->OnDestroy(); });
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
-        Scheduler::Get().ForgetOwner(b);  // hooks may have scheduled more
+        TellBehaviour(b, BehaviourEvent::TornDown);  // hooks may have scheduled more
         if (b->worldSlot_ < behaviours_.size() && behaviours_[b->worldSlot_] == b) {
             behaviours_[b->worldSlot_] = nullptr;
             --liveBehaviours_;
@@ -437,7 +439,7 @@ void World::TeardownObject(GameObject* go) {
         for (Component* c : comps) {
             auto* b = dynamic_cast<Behaviour*>(c);
             if (!b || !c->IsAlive()) continue;
-            Scheduler::Get().ForgetOwner(b);
+            TellBehaviour(b, BehaviourEvent::TornDown);
             if (b->awoken_ && b->enabled_) RunHook(c, "OnDisable", [&] { b->OnDisable(); });
             b->enabled_ = false;
         }
@@ -463,7 +465,7 @@ void World::TeardownObject(GameObject* go) {
 }
 
 void World::ProcessDestroys() {
-    double now = Time::CurrentTimeAsDouble();
+    double now = Now();
     for (size_t i = 0; i < delayedDestroys_.size();) {
         auto& d = delayedDestroys_[i];
         if (!d.token->load()) {

@@ -19,10 +19,19 @@ class World {
 public:
     static World& Get();
 
-    // Destroys every object and scene, clears the scheduler, time and every registered subsystem.
+    // Destroys every object and scene, then clears every registered subsystem.
     static void Reset();
-    // Subsystems (tweens, prefs, audio...) clear their own state here. Called in registration order.
+    // Subsystems (time, the scheduler, tweens, prefs, audio...) clear their own state here. Called in
+    // registration order.
     static void AddResetHook(std::function<void()> hook);
+
+    // The layers above core plug in here, since core cannot see them. The game clock times delayed
+    // destruction (time installs its scaled clock; without one it reads 0).
+    static void SetClock(double (*now)());
+    enum class BehaviourEvent { Deactivated, TornDown };
+    // Told when a behaviour's object goes inactive and when the behaviour is being destroyed (the
+    // scheduler stops or forgets its routines and delayed calls).
+    static void AddBehaviourHook(std::function<void(Behaviour*, BehaviourEvent)> hook);
 
     // While a construction scope is open (a template builder, a scene builder), creation hooks
     // wait; when the outermost scope closes they run in creation order.
@@ -156,6 +165,12 @@ private:
     Scene* explicitScene_ = nullptr;
     int nextSceneHandle_ = 1;
     std::vector<std::function<void()>> resetHooks_;
+    std::vector<std::function<void(Behaviour*, BehaviourEvent)>> behaviourHooks_;
+    double (*clock_)() = nullptr;
+    double Now() const { return clock_ ? clock_() : 0; }
+    void TellBehaviour(Behaviour* b, BehaviourEvent e) {
+        for (auto& hook : behaviourHooks_) hook(b, e);
+    }
 };
 
 }  // namespace Engine

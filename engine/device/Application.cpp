@@ -13,7 +13,6 @@
 #include <mutex>
 #include <system_error>
 
-#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/device/DataFolderLock.h"
@@ -56,7 +55,7 @@ struct AppState {
          autoLandscapeRight = true;
     bool focused = true;
     bool paused = false;
-    bool quit = false;
+    std::atomic<bool> quit{false};  // backends read it every frame
     std::optional<RuntimePlatform> platform;
     std::string operatingSystem;
 
@@ -83,7 +82,6 @@ AppState& App() {
             s->quit = false;
             s->platform.reset();
             s->operatingSystem.clear();
-            HeadlessBackend::ClearQuit();
             std::lock_guard lock(s->mutex);
             s->mode = s->configuredMode;
             s->probe = nullptr;
@@ -255,11 +253,10 @@ void Application::NotifyPause(bool paused) {
 void Application::Quit() {
     PlayerPrefs::Save();
     App().quit = true;
-    HeadlessBackend::RequestQuit();
 }
 
 bool Application::QuitRequested() {
-    return App().quit;
+    return App().quit.load();
 }
 
 std::string Application::Version() {

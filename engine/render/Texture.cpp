@@ -1,16 +1,33 @@
 #include "engine/render/Texture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <atomic>
-#include <cstring>
+#include <mutex>
 
 #include "engine/base/Log.h"
+#include "engine/render/ImageDecoder.h"
 
 namespace Engine {
 namespace {
 std::atomic<uint64_t> g_nextTextureId{1};
+
+struct DecoderSlot {
+    std::mutex mutex;
+    std::shared_ptr<ImageDecoder> decoder;
+};
+DecoderSlot& Slot() {
+    static auto* slot = new DecoderSlot();  // never destroyed: textures may decode at exit
+    return *slot;
+}
+
+std::shared_ptr<ImageDecoder> Decoder() {
+    std::lock_guard lock(Slot().mutex);
+    return Slot().decoder;
+}
+}  // namespace
+
+void Texture::SetDecoder(std::shared_ptr<ImageDecoder> decoder) {
+    std::lock_guard lock(Slot().mutex);
+    Slot().decoder = std::move(decoder);
 }
 
 Texture::Texture() : id_(g_nextTextureId.fetch_add(1)) {}
@@ -48,32 +65,21 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& file, bool keepPix
 }
 
 bool Texture::Decode(bool keepPixels) {
-    SDL_Surface* loaded = IMG_Load(path_.c_str());
-    if (!loaded) {
-        Debug::LogError(Format("Texture: cannot read image '{0}': {1}", path_, IMG_GetError()));
+    auto decoder = Decoder();
+    int w = 0, h = 0;
+    std::vector<uint8_t> pixels;
+    std::string error = "no image decoder installed";
+    if (!decoder || !decoder->Decode(path_, keepPixels, w, h, pixels, error)) {
+        Debug::LogError(Format("Texture: cannot read image '{0}': {1}", path_, error));
         decodeFailed_ = true;
         return false;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Debug::LogError(Format("Texture: cannot convert image '{0}': {1}", path_, SDL_GetError()));
-        decodeFailed_ = true;
-        return false;
-    }
-    width_ = rgba->w;
-    height_ = rgba->h;
+    width_ = w;
+    height_ = h;
     if (keepPixels) {
-        pixels_.resize(static_cast<size_t>(width_) * height_ * 4);
-        SDL_LockSurface(rgba);
-        for (int y = 0; y < height_; ++y)
-            std::memcpy(pixels_.data() + static_cast<size_t>(y) * width_ * 4,
-                        static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                        static_cast<size_t>(width_) * 4);
-        SDL_UnlockSurface(rgba);
+        pixels_ = std::move(pixels);
         ++version_;
     }
-    SDL_FreeSurface(rgba);
     return true;
 }
 

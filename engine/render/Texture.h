@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class ImageDecoder;
+
 enum class FilterMode { Point, Bilinear };
 
 // An RGBA8 image (rows top to bottom, bytes r, g, b, a). A texture loaded from a file keeps its
@@ -39,6 +41,9 @@ public:
 
     // Reads a PNG or SVG file. keepPixels false keeps the size only. Null and one log line on failure.
     static std::shared_ptr<Texture> LoadFile(const std::string& file, bool keepPixels);
+    // The decoder file-backed textures use; the backend installs it. Without one, files fail to load
+    // with one log line each.
+    static void SetDecoder(std::shared_ptr<ImageDecoder> decoder);
     // A texture of one colour, for tests and untextured generated shapes.
     static std::shared_ptr<Texture> Solid(int width, int height, uint8_t r, uint8_t g, uint8_t b,
                                           uint8_t a = 255);

@@ -50,6 +50,8 @@ ClockState& State() {
     static ClockState* state = [] {
         auto* s = new ClockState();  // never destroyed: the log reads it from any thread at exit
         World::AddResetHook([] { Clock::UseSystemClock(); });
+        Debug::SetStampSource(
+            [] { return (Clock::UtcTicks() - DateTime::kUnixEpochTicks) / DateTime::kTicksPerMillisecond; });
         return s;
     }();
     return *state;
@@ -60,16 +62,6 @@ std::shared_ptr<WallClockSource> Source() {
     std::lock_guard lock(s.mutex);
     return s.source;
 }
-
-std::string LogStamp() {
-    DateTime now = Clock::UtcNow();
-    char stamp[40];
-    std::snprintf(stamp, sizeof stamp, "%s.%03dZ", now.ToString().c_str(), now.Millisecond());
-    return stamp;
-}
-
-// At start-up, so that a clock set by a test stamps the log as well.
-[[maybe_unused]] const bool kClockStampsTheLog = (Debug::SetStampSource(&LogStamp), true);
 
 }  // namespace
 

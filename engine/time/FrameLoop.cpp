@@ -53,7 +53,7 @@ void FrameLoop::Step(float rawDelta) {
     scheduler.RunTasks();
     RunStage(FrameStage::Tweens);
     world.RunLateUpdates();
-    SceneManager::ProgressOperations();
+    SceneManager::ProgressOperations(&Time::MarkLevelLoaded);
     world.ProcessDestroys();
     RunStage(FrameStage::Prefs);
     RunStage(FrameStage::Render);

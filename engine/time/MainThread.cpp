@@ -5,12 +5,19 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/core/World.h"
 
 namespace Engine {
 namespace {
 std::mutex g_mutex;
 std::vector<std::function<void()>> g_queue;
 std::thread::id g_mainId = std::this_thread::get_id();
+
+// Work posted for a world that has been reset is dropped with it.
+[[maybe_unused]] const bool g_joined = [] {
+    World::AddResetHook(&MainThread::Clear);
+    return true;
+}();
 }  // namespace
 
 void MainThread::Post(std::function<void()> action) {

@@ -16,6 +16,21 @@ Scheduler& Scheduler::Get() {
     return *s;
 }
 
+namespace {
+// Core cannot call up into time: the scheduler hears of behaviours and resets through core's hooks
+// when this file is linked in.
+[[maybe_unused]] const bool g_joined = [] {
+    World::AddResetHook([] { Scheduler::Get().Clear(); });
+    World::AddBehaviourHook([](Behaviour* b, World::BehaviourEvent e) {
+        if (e == World::BehaviourEvent::Deactivated)
+            Scheduler::Get().StopRoutines(b);
+        else
+            Scheduler::Get().ForgetOwner(b);
+    });
+    return true;
+}();
+}  // namespace
+
 bool Scheduler::IsDue(const WaitSpec& w) const {
     switch (w.kind) {
         case WaitSpec::Kind::Frame:

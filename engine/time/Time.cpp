@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
+
 namespace Engine {
 namespace {
 struct TimeState {
@@ -14,6 +16,13 @@ struct TimeState {
     int fixedStepsThisFrame = 0;
 };
 TimeState g;
+
+// Core cannot call up into time: time hands it the clock and its reset when this file is linked in.
+[[maybe_unused]] const bool g_joined = [] {
+    World::SetClock(&Time::CurrentTimeAsDouble);
+    World::AddResetHook(&Time::Reset);
+    return true;
+}();
 }  // namespace
 
 float Time::DeltaTime() {

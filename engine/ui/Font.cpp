@@ -1,7 +1,5 @@
 #include "engine/ui/Font.h"
 
-#include <SDL_ttf.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -16,7 +14,8 @@ struct FontCache {
     std::mutex mutex;
     bool initTried = false;
     bool ok = false;
-    std::map<std::pair<int, int>, TTF_Font*> faces;
+    std::shared_ptr<FontLoader> loader;
+    std::map<std::pair<int, int>, std::unique_ptr<FontLoader::Face>> faces;  // null for a failed open
 };
 
 FontCache& Cache() {
@@ -48,50 +47,63 @@ std::string Font::FilePath(FontStyle style) {
     return FontDir() + "/" + FileName(style);
 }
 
+void Font::SetLoader(std::shared_ptr<FontLoader> loader) {
+    auto& c = Cache();
+    std::lock_guard lock(c.mutex);
+    if (c.loader == loader) return;
+    c.faces.clear();
+    c.loader = std::move(loader);
+    c.initTried = false;
+    c.ok = false;
+}
+
 bool Font::Available() {
     auto& c = Cache();
     std::lock_guard lock(c.mutex);
     if (!c.initTried) {
         c.initTried = true;
-        c.ok = (TTF_WasInit() || TTF_Init() == 0) && std::filesystem::exists(FilePath(FontStyle::Normal));
-        if (!c.ok)
-            Debug::LogWarning(
-                Format("Font: DejaVu Sans not found in '{0}'; text is measured by estimate", FontDir()));
+        std::string error = "no font loader installed";
+        c.ok = c.loader && c.loader->Ready(error);
+        if (c.ok && !std::filesystem::exists(FilePath(FontStyle::Normal))) {
+            c.ok = false;
+            error = "DejaVu Sans not found in '" + FontDir() + "'";
+        }
+        if (!c.ok) Debug::LogWarning(Format("Font: {0}; text is measured by estimate", error));
     }
     return c.ok;
 }
 
-_TTF_Font* Font::Get(FontStyle style, int pixelSize) {
+FontLoader::Face* Font::Get(FontStyle style, int pixelSize) {
     if (!Available()) return nullptr;
     pixelSize = pixelSize < 1 ? 1 : (pixelSize > 512 ? 512 : pixelSize);
     auto& c = Cache();
     std::lock_guard lock(c.mutex);
     auto key = std::make_pair(static_cast<int>(style), pixelSize);
-    if (auto it = c.faces.find(key); it != c.faces.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(FilePath(style).c_str(), pixelSize);
-    if (!f && style != FontStyle::Normal) f = TTF_OpenFont(FilePath(FontStyle::Normal).c_str(), pixelSize);
-    if (!f) Debug::LogWarning(Format("Font: cannot open '{0}': {1}", FilePath(style), TTF_GetError()));
-    c.faces[key] = f;
-    return f;
+    if (auto it = c.faces.find(key); it != c.faces.end()) return it->second.get();
+    std::string error;
+    auto face = c.loader->Open(FilePath(style), pixelSize, error);
+    if (!face && style != FontStyle::Normal)
+        face = c.loader->Open(FilePath(FontStyle::Normal), pixelSize, error);
+    if (!face) Debug::LogWarning(Format("Font: cannot open '{0}': {1}", FilePath(style), error));
+    return (c.faces[key] = std::move(face)).get();
 }
 
 float Font::Measure(std::string_view utf8, FontStyle style, int pixelSize) {
     if (utf8.empty()) return 0;
-    if (TTF_Font* f = Get(style, pixelSize)) {
+    if (FontLoader::Face* f = Get(style, pixelSize)) {
         int w = 0, h = 0;
-        std::string s(utf8);
-        if (TTF_SizeUTF8(f, s.c_str(), &w, &h) == 0) return static_cast<float>(w);
+        if (f->Size(utf8, w, h)) return static_cast<float>(w);
     }
     return static_cast<float>(utf8.size()) * pixelSize * 0.6f;
 }
 
 float Font::LineHeight(FontStyle style, int pixelSize) {
-    if (TTF_Font* f = Get(style, pixelSize)) return static_cast<float>(TTF_FontLineSkip(f));
+    if (FontLoader::Face* f = Get(style, pixelSize)) return static_cast<float>(f->LineSkip());
     return pixelSize * 1.17f;
 }
 
 float Font::Ascent(FontStyle style, int pixelSize) {
-    if (TTF_Font* f = Get(style, pixelSize)) return static_cast<float>(TTF_FontAscent(f));
+    if (FontLoader::Face* f = Get(style, pixelSize)) return static_cast<float>(f->Ascent());
     return pixelSize * 0.93f;
 }
 

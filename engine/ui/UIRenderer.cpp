@@ -1,10 +1,6 @@
 #include "engine/ui/UIRenderer.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <cmath>
-#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -204,21 +200,13 @@ void DrawImage(DrawList& list, const Mapper& m, SortKey key, Image* img) {
 
 std::shared_ptr<Texture> RenderRun(const TextRun& run, float scale) {
     int px = std::max(1, static_cast<int>(std::lround(run.size * scale)));
-    TTF_Font* f = Font::Get(run.style, px);
+    FontLoader::Face* f = Font::Get(run.style, px);
     if (!f || run.text.empty()) return nullptr;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!s) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(s);
-    if (!rgba) return nullptr;
-    std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(pixels.data() + static_cast<size_t>(y) * rgba->w * 4,
-                    static_cast<uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
+    int w = 0, h = 0;
+    std::vector<uint8_t> pixels;
+    if (!f->Render(run.text, w, h, pixels)) return nullptr;
     auto tex = std::make_shared<Texture>();
-    tex->SetPixels(rgba->w, rgba->h, std::move(pixels));
-    SDL_FreeSurface(rgba);
+    tex->SetPixels(w, h, std::move(pixels));
     ++S().texturesMade;
     return tex;
 }

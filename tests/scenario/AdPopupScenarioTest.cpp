@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/backend/Input.h"
-#include "engine/backend/headless/OffscreenRenderer.h"
+#include "engine/backend/raster/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Application.h"
 #include "engine/render/Screen.h"

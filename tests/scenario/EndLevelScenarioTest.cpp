@@ -2,7 +2,7 @@
 
 #include "app/Autoplay.h"
 #include "app/SceneTable.h"
-#include "engine/backend/headless/OffscreenRenderer.h"
+#include "engine/backend/raster/OffscreenRenderer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Sprite.h"

@@ -4,7 +4,7 @@
 
 #include "app/EndScreenAnswers.h"
 #include "engine/backend/Input.h"
-#include "engine/backend/headless/OffscreenRenderer.h"
+#include "engine/backend/raster/OffscreenRenderer.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/device/Application.h"

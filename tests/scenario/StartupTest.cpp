@@ -10,7 +10,7 @@
 #include "app/TutorialAutoplay.h"
 #include "app/scenes/StartupScenes.h"
 #include "engine/backend/Input.h"
-#include "engine/backend/headless/OffscreenRenderer.h"
+#include "engine/backend/raster/OffscreenRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
+#include "engine/base/Color32.h"
+#include "engine/render/Texture.h"
 #include "tests/tools/LevelFixtures.h"
 #include "tools/levels/LevelArt.h"
 #include "tools/levels/LevelPreview.h"
@@ -11,15 +10,9 @@ namespace {
 
 using namespace Ostrel::Tools;
 
-SDL_Color PixelAt(SDL_Surface* s, int x, int y) {
-    SDL_Color c{};
-    Uint32 p = 0;
-    SDL_LockSurface(s);
-    std::memcpy(&p, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
-                s->format->BytesPerPixel);
-    SDL_UnlockSurface(s);
-    SDL_GetRGBA(p, s->format, &c.r, &c.g, &c.b, &c.a);
-    return c;
+Engine::Color32 PixelAt(Engine::Texture& t, int x, int y) {
+    const uint8_t* p = t.Pixels() + (static_cast<size_t>(y) * t.width() + x) * 4;
+    return {p[0], p[1], p[2], p[3]};
 }
 
 TEST(LevelPreview, DrawsTheFigureInsideTheFrame) {
@@ -28,22 +21,22 @@ TEST(LevelPreview, DrawsTheFigureInsideTheFrame) {
     options.pixelsPerUnit = 50;
     std::string error;
     ASSERT_TRUE(LevelPreview::Render(LevelFixtures::House(), options, png, error)) << error;
-    SDL_Surface* image = IMG_Load(png.string().c_str());
+    auto image = Engine::Texture::LoadFile(png.string(), true);
     ASSERT_NE(image, nullptr);
+    ASSERT_NE(image->Pixels(), nullptr);
     // 5 x 6.5 units at 50 px with a 0.4-unit margin and a 0.4-unit title row.
-    EXPECT_EQ(image->w, 290);
-    EXPECT_EQ(image->h, 385);
+    EXPECT_EQ(image->width(), 290);
+    EXPECT_EQ(image->height(), 385);
     auto map = [](float x, float y) {
         return std::pair{static_cast<int>(20 + (x + 2.5f) * 50), static_cast<int>(40 + (3.25f - y) * 50)};
     };
     // The floor is drawn first (blue end of the order colours); the frame's inside stays green.
     auto [fx, fy] = map(-0.9f, -2.4f);
-    SDL_Color floor = PixelAt(image, fx, fy);
+    Engine::Color32 floor = PixelAt(*image, fx, fy);
     EXPECT_GT(floor.b, floor.r);
     auto [gx, gy] = map(-2.2f, 2.9f);
-    SDL_Color inside = PixelAt(image, gx, gy);
+    Engine::Color32 inside = PixelAt(*image, gx, gy);
     EXPECT_GT(inside.g, inside.r + 40);
-    SDL_FreeSurface(image);
     std::filesystem::remove(png);
 }
 

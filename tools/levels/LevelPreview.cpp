@@ -1,119 +1,140 @@
 #include "tools/levels/LevelPreview.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
+#include "engine/backend/media/SdlFontLoader.h"
+#include "engine/backend/media/SdlImageDecoder.h"
+#include "engine/backend/raster/OffscreenRenderer.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 #include "tools/levels/EdgeCurve.h"
 
 namespace Ostrel::Tools {
 
 namespace {
 
+using Engine::Color32;
+using Engine::DrawList;
 using Engine::Vector2;
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-struct RendererDeleter {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-struct TextureDeleter {
-    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-};
-struct FontDeleter {
-    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+struct Point {
+    float x, y;
 };
 
+// Draws in target pixels (y down) into a draw list that the engine's software raster turns into
+// the image; every shape is one item, drawn in the order it was added.
 class Canvas {
 public:
-    Canvas(SDL_Renderer* r, Vector2 half, float scale, float margin)
-        : r_(r), half_(half), scale_(scale), margin_(margin) {}
+    Canvas(DrawList& list, Vector2 half, float scale, float margin)
+        : list_(list), half_(half), scale_(scale), margin_(margin) {}
 
-    SDL_FPoint Map(Vector2 p) const {
+    Point Map(Vector2 p) const {
         return {margin_ + (p.x + half_.x) * scale_, margin_ + top_ + (half_.y - p.y) * scale_};
     }
     void SetTop(float top) { top_ = top; }
     float Top() const { return top_; }
 
-    void Disc(SDL_FPoint c, float radius, SDL_Color color) {
+    void Disc(Point c, float radius, Color32 color) {
         constexpr int kSides = 24;
-        std::vector<SDL_Vertex> v;
-        std::vector<int> idx;
-        v.push_back({c, color, {0, 0}});
+        Begin();
+        uint32_t centre = list_.AddVertex(c.x, c.y, color);
+        uint32_t prev = 0;
         for (int i = 0; i <= kSides; ++i) {
             const float t = 2 * std::numbers::pi_v<float> * i / kSides;
-            v.push_back({{c.x + radius * std::cos(t), c.y + radius * std::sin(t)}, color, {0, 0}});
-            if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
+            uint32_t v = list_.AddVertex(c.x + radius * std::cos(t), c.y + radius * std::sin(t), color);
+            if (i > 0) list_.AddTriangle(centre, prev, v);
+            prev = v;
         }
-        SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                           static_cast<int>(idx.size()));
+        list_.EndItem();
     }
 
-    void Segment(SDL_FPoint a, SDL_FPoint b, float width, SDL_Color color) {
+    void Segment(Point a, Point b, float width, Color32 color) {
         const float dx = b.x - a.x, dy = b.y - a.y;
         const float len = std::sqrt(dx * dx + dy * dy);
         if (len < 1e-3f) return;
         const float nx = -dy / len * width / 2, ny = dx / len * width / 2;
-        SDL_Vertex v[4] = {{{a.x + nx, a.y + ny}, color, {0, 0}},
-                           {{a.x - nx, a.y - ny}, color, {0, 0}},
-                           {{b.x - nx, b.y - ny}, color, {0, 0}},
-                           {{b.x + nx, b.y + ny}, color, {0, 0}}};
-        const int idx[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
+        Quad({a.x + nx, a.y + ny}, {a.x - nx, a.y - ny}, {b.x - nx, b.y - ny}, {b.x + nx, b.y + ny}, color);
     }
 
-    void Polyline(const std::vector<Vector2>& pts, float width, SDL_Color color) {
+    void Polyline(const std::vector<Vector2>& pts, float width, Color32 color) {
         for (size_t i = 1; i < pts.size(); ++i) Segment(Map(pts[i - 1]), Map(pts[i]), width, color);
         for (auto p : pts) Disc(Map(p), width / 2, color);
     }
 
-    void Triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color color) {
-        SDL_Vertex v[3] = {{a, color, {0, 0}}, {b, color, {0, 0}}, {c, color, {0, 0}}};
-        SDL_RenderGeometry(r_, nullptr, v, 3, nullptr, 0);
+    void Triangle(Point a, Point b, Point c, Color32 color) {
+        Begin();
+        list_.AddTriangle(list_.AddVertex(a.x, a.y, color), list_.AddVertex(b.x, b.y, color),
+                          list_.AddVertex(c.x, c.y, color));
+        list_.EndItem();
     }
 
-    void Rect(SDL_FPoint a, SDL_FPoint b, SDL_Color color, bool fill) {
-        SDL_SetRenderDrawColor(r_, color.r, color.g, color.b, color.a);
-        SDL_FRect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    void Rect(Point a, Point b, Color32 color, bool fill) {
+        const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y), x1 = std::max(a.x, b.x),
+                    y1 = std::max(a.y, b.y);
         if (fill) {
-            SDL_RenderFillRectF(r_, &rect);
-        } else {
-            SDL_RenderDrawRectF(r_, &rect);
+            Quad({x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, color);
+            return;
         }
+        // A one-pixel outline along the rectangle's inner edge.
+        Quad({x0, y0}, {x1, y0}, {x1, y0 + 1}, {x0, y0 + 1}, color);
+        Quad({x0, y1 - 1}, {x1, y1 - 1}, {x1, y1}, {x0, y1}, color);
+        Quad({x0, y0 + 1}, {x0 + 1, y0 + 1}, {x0 + 1, y1 - 1}, {x0, y1 - 1}, color);
+        Quad({x1 - 1, y0 + 1}, {x1, y0 + 1}, {x1, y1 - 1}, {x1 - 1, y1 - 1}, color);
     }
 
-    void Text(TTF_Font* font, const std::string& text, SDL_FPoint centre, SDL_Color color,
+    // Draws a texture over the rectangle from `a` (top left) to `b`, tinted by `color`.
+    void Image(const std::shared_ptr<Engine::Texture>& texture, Point a, Point b, Color32 color) {
+        textures_.push_back(texture);
+        Begin(texture.get());
+        uint32_t i0 = list_.AddVertex(a.x, a.y, color, 0, 0), i1 = list_.AddVertex(b.x, a.y, color, 1, 0);
+        uint32_t i2 = list_.AddVertex(b.x, b.y, color, 1, 1), i3 = list_.AddVertex(a.x, b.y, color, 0, 1);
+        list_.AddTriangle(i0, i1, i2);
+        list_.AddTriangle(i0, i2, i3);
+        list_.EndItem();
+    }
+
+    void Text(Engine::FontLoader::Face* font, const std::string& text, Point centre, Color32 color,
               bool centred = true) {
         if (!font || text.empty()) return;
-        std::unique_ptr<SDL_Surface, SurfaceDeleter> s(TTF_RenderUTF8_Blended(font, text.c_str(), color));
-        if (!s) return;
-        std::unique_ptr<SDL_Texture, TextureDeleter> t(SDL_CreateTextureFromSurface(r_, s.get()));
-        if (!t) return;
-        SDL_FRect dst{centred ? centre.x - s->w / 2.0f : centre.x,
-                      centred ? centre.y - s->h / 2.0f : centre.y, static_cast<float>(s->w),
-                      static_cast<float>(s->h)};
-        SDL_RenderCopyF(r_, t.get(), nullptr, &dst);
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+        if (!font->Render(text, w, h, rgba)) return;
+        auto glyphs = std::make_shared<Engine::Texture>();
+        glyphs->SetPixels(w, h, std::move(rgba));
+        const Point at{centred ? centre.x - w / 2.0f : centre.x, centred ? centre.y - h / 2.0f : centre.y};
+        Image(glyphs, at, {at.x + w, at.y + h}, color);
     }
 
-    SDL_Renderer* Renderer() const { return r_; }
-
 private:
-    SDL_Renderer* r_;
+    void Begin(Engine::Texture* texture = nullptr) {
+        Engine::SortKey key;
+        key.sequence = list_.NextSequence();
+        list_.BeginItem(key, texture);
+    }
+    void Quad(Point a, Point b, Point c, Point d, Color32 color) {
+        Begin();
+        uint32_t i0 = list_.AddVertex(a.x, a.y, color), i1 = list_.AddVertex(b.x, b.y, color);
+        uint32_t i2 = list_.AddVertex(c.x, c.y, color), i3 = list_.AddVertex(d.x, d.y, color);
+        list_.AddTriangle(i0, i1, i2);
+        list_.AddTriangle(i0, i2, i3);
+        list_.EndItem();
+    }
+
+    DrawList& list_;
     Vector2 half_;
     float scale_, margin_, top_ = 0;
+    std::vector<std::shared_ptr<Engine::Texture>> textures_;  // the list holds raw pointers
 };
 
-SDL_Color OrderColor(size_t step, size_t count) {
+Color32 OrderColor(size_t step, size_t count) {
     // From blue at the first step to red at the last, through violet.
     const float t = count > 1 ? static_cast<float>(step) / static_cast<float>(count - 1) : 0.0f;
-    return {static_cast<Uint8>(40 + 200 * t), static_cast<Uint8>(90 - 50 * t),
-            static_cast<Uint8>(220 - 170 * t), 255};
+    return {static_cast<uint8_t>(40 + 200 * t), static_cast<uint8_t>(90 - 50 * t),
+            static_cast<uint8_t>(220 - 170 * t), 255};
 }
 
 std::filesystem::path DefaultFont() {
@@ -134,31 +155,26 @@ bool LevelPreview::Render(const LevelSource& source, const PreviewOptions& optio
     const float margin = 0.4f * scale, title = 0.4f * scale;
     const int w = static_cast<int>(frame.x * scale + 2 * margin);
     const int h = static_cast<int>(frame.y * scale + 2 * margin + title);
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) {
-        error = std::string("cannot make the image: ") + SDL_GetError();
+    Engine::OffscreenRenderer raster(w, h);
+    if (!raster.ok()) {
+        error = "cannot make the image (see the log)";
         return false;
     }
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    if (!renderer) {
-        error = std::string("cannot draw: ") + SDL_GetError();
-        return false;
-    }
-    SDL_Renderer* r = renderer.get();
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, 250, 248, 243, 255);
-    SDL_RenderClear(r);
+    DrawList list;
+    list.Reset(w, h);
+    list.BeginPass({0, 0, static_cast<float>(w), static_cast<float>(h)}, true,
+                   Engine::Color(250 / 255.0f, 248 / 255.0f, 243 / 255.0f, 1));
 
-    const bool ttf = TTF_WasInit() > 0 || TTF_Init() == 0;
+    Engine::SdlFontLoader fonts;
+    std::string fontError;
     const auto fontFile = options.fontFile.empty() ? DefaultFont() : options.fontFile;
-    std::unique_ptr<TTF_Font, FontDeleter> font, small;
-    if (ttf && !fontFile.empty()) {
-        font.reset(TTF_OpenFont(fontFile.string().c_str(), static_cast<int>(0.2f * scale)));
-        small.reset(TTF_OpenFont(fontFile.string().c_str(), static_cast<int>(0.16f * scale)));
+    std::unique_ptr<Engine::FontLoader::Face> font, small;
+    if (!fontFile.empty() && fonts.Ready(fontError)) {
+        font = fonts.Open(fontFile.string(), static_cast<int>(0.2f * scale), fontError);
+        small = fonts.Open(fontFile.string(), static_cast<int>(0.16f * scale), fontError);
     }
 
-    Canvas c(r, frame * 0.5f, scale, margin);
+    Canvas c(list, frame * 0.5f, scale, margin);
     c.SetTop(title);
     std::string heading = source.name.empty() ? "(no name)" : source.name;
     heading += "   " + std::to_string(source.edges.size()) + " edges";
@@ -166,20 +182,23 @@ bool LevelPreview::Render(const LevelSource& source, const PreviewOptions& optio
     if (source.challenge) heading += "   challenge";
     c.Text(font.get(), heading, {margin, margin * 0.5f}, {60, 60, 60, 255}, false);
 
-    const SDL_FPoint f0 = c.Map({-frame.x / 2, frame.y / 2}), f1 = c.Map({frame.x / 2, -frame.y / 2});
+    const Point f0 = c.Map({-frame.x / 2, frame.y / 2}), f1 = c.Map({frame.x / 2, -frame.y / 2});
     c.Rect(f0, f1, {0, 200, 0, 77}, true);
     c.Rect(f0, f1, {0, 150, 0, 160}, false);
 
     if (!source.picture.empty() && !options.assetsRoot.empty()) {
         const auto file = options.assetsRoot / (source.picture + ".svg");
-        std::unique_ptr<SDL_Surface, SurfaceDeleter> picture(IMG_Load(file.string().c_str()));
-        if (picture) {
-            std::unique_ptr<SDL_Texture, TextureDeleter> t(SDL_CreateTextureFromSurface(r, picture.get()));
+        int pw = 0, ph = 0;
+        std::vector<uint8_t> pixels;
+        std::string pictureError;
+        if (Engine::SdlImageDecoder().Decode(file.string(), true, pw, ph, pixels, pictureError)) {
+            auto picture = std::make_shared<Engine::Texture>();
+            picture->SetPixels(pw, ph, std::move(pixels));
             // Pictures are authored at 100 pixels per unit, centred on the level's origin.
-            const float pw = picture->w / 100.0f * scale, ph = picture->h / 100.0f * scale;
-            const SDL_FPoint o = c.Map({0, 0});
-            SDL_FRect dst{o.x - pw / 2, o.y - ph / 2, pw, ph};
-            if (t) SDL_RenderCopyF(r, t.get(), nullptr, &dst);
+            const float sw = pw / 100.0f * scale, sh = ph / 100.0f * scale;
+            const Point o = c.Map({0, 0});
+            c.Image(picture, {o.x - sw / 2, o.y - sh / 2}, {o.x + sw / 2, o.y + sh / 2},
+                    {255, 255, 255, 255});
         }
     }
 
@@ -202,22 +221,22 @@ bool LevelPreview::Render(const LevelSource& source, const PreviewOptions& optio
     for (size_t i = 0; i < source.edges.size(); ++i) {
         curves.push_back(EdgeCurve::Sample(EdgeCurve::Controls(source, source.edges[i])));
         if (curves.back().size() < 2) continue;
-        const SDL_Color color =
-            order[i] >= 0 ? OrderColor(order[i], source.edges.size()) : SDL_Color{120, 120, 120, 255};
+        const Color32 color =
+            order[i] >= 0 ? OrderColor(order[i], source.edges.size()) : Color32{120, 120, 120, 255};
         c.Polyline(curves.back(), lineWidth, color);
     }
     struct Label {
         Vector2 at;
         int step;
-        SDL_Color color;
+        Color32 color;
     };
     std::vector<Label> labels;
     for (size_t i = 0; i < source.edges.size(); ++i) {
         const auto& e = source.edges[i];
         auto& samples = curves[i];
         if (samples.size() < 2) continue;
-        const SDL_Color color =
-            order[i] >= 0 ? OrderColor(order[i], source.edges.size()) : SDL_Color{120, 120, 120, 255};
+        const Color32 color =
+            order[i] >= 0 ? OrderColor(order[i], source.edges.size()) : Color32{120, 120, 120, 255};
         if (from[i] == e.b) std::reverse(samples.begin(), samples.end());
         const float len = EdgeCurve::Length(samples);
         const Vector2 tip = EdgeCurve::At(samples, len * 0.62f),
@@ -240,11 +259,12 @@ bool LevelPreview::Render(const LevelSource& source, const PreviewOptions& optio
         if (p.dot) c.Disc(c.Map(p.position), 0.15f * scale, {255, 150, 30, 255});
         c.Disc(c.Map(p.position), 0.1f * scale, {40, 40, 40, 255});
     }
-    SDL_RenderPresent(r);
+    list.Sort();
+    raster.Draw(list);
     std::error_code ec;
     if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
-    if (IMG_SavePNG(surface.get(), png.string().c_str()) != 0) {
-        error = "cannot write " + png.string() + ": " + IMG_GetError();
+    if (!raster.SavePng(png.string())) {
+        error = "cannot write " + png.string();
         return false;
     }
     return true;

@@ -1,24 +1,26 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 
-#include <atomic>
-
 #include "engine/backend/Input.h"
-#include "engine/backend/headless/OffscreenRenderer.h"
+#include "engine/backend/media/Media.h"
+#include "engine/backend/raster/OffscreenRenderer.h"
 #include "engine/base/Log.h"
+#include "engine/device/Application.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/MainThread.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
-namespace {
-std::atomic<bool> g_quit{false};
+
+void HeadlessBackend::Install() {
+    Media::Install();
 }
 
 int HeadlessBackend::Run(int frames, float delta) {
+    Install();
     MainThread::BindToCurrentThread();
     Input::Install();
     for (int i = 0; frames < 0 || i < frames; ++i) {
-        if (g_quit.load()) break;
+        if (Application::QuitRequested()) break;
         FrameLoop::Step(delta);
     }
     return 0;
@@ -26,6 +28,7 @@ int HeadlessBackend::Run(int frames, float delta) {
 
 int HeadlessBackend::RunScreenshot(const std::string& file, float atSeconds, int width, int height,
                                    float delta) {
+    Install();
     MainThread::BindToCurrentThread();
     Input::Install();
     OffscreenRenderer offscreen(width, height);
@@ -37,23 +40,13 @@ int HeadlessBackend::RunScreenshot(const std::string& file, float atSeconds, int
         saved = offscreen.SavePng(file);
         done = true;
     });
-    while (!done && !g_quit.load()) FrameLoop::Step(delta);
+    while (!done && !Application::QuitRequested()) FrameLoop::Step(delta);
     FrameLoop::SetHook(FrameStage::Render, nullptr);
     if (saved)
         Debug::Log(Format("Screenshot written to {0} at {1} s", file, Time::UnscaledTime()));
     else if (!done)
         Debug::LogError(Format("Screenshot not taken: the game quit before {0} s", atSeconds));
     return saved ? 0 : 1;
-}
-
-void HeadlessBackend::RequestQuit() {
-    g_quit = true;
-}
-bool HeadlessBackend::QuitRequested() {
-    return g_quit.load();
-}
-void HeadlessBackend::ClearQuit() {
-    g_quit = false;
 }
 
 }  // namespace Engine

@@ -8,15 +8,14 @@ namespace Engine {
 // Frames are not drawn, except the one a screenshot asks for.
 class HeadlessBackend {
 public:
+    // Installs what the engine asks the backend to make (image decoding, fonts, the audio device),
+    // before anything loads; Run and RunScreenshot make sure of it too. Idempotent.
+    static void Install();
     // frames < 0 runs until Application quit is asked for.
     static int Run(int frames, float delta);
     // Runs until `atSeconds` of frame time have passed, draws that frame offscreen at width x height
     // and writes it to `file` as PNG. 0 on success, 1 (and one log line) when it cannot be written.
     static int RunScreenshot(const std::string& file, float atSeconds, int width, int height, float delta);
-    // The one quit flag of the run: the window's close button and the game's quit both set it.
-    static void RequestQuit();
-    static bool QuitRequested();
-    static void ClearQuit();
 };
 
 }  // namespace Engine

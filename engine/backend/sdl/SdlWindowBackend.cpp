@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/backend/Input.h"
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/backend/sdl/SdlDrawListRenderer.h"
+#include "engine/backend/media/Media.h"
+#include "engine/backend/raster/SdlDrawListRenderer.h"
 #include "engine/backend/sdl/SdlUrlOpener.h"
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
@@ -94,6 +94,7 @@ void RenderFrame() {
 }  // namespace
 
 bool SdlWindowBackend::Open(int width, int height, std::string& error) {
+    Media::Install();
     if (g_window) return true;
     // SDL falls back to drivers that draw nowhere; only a driver asked for by name may be one.
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
@@ -246,10 +247,10 @@ int SdlWindowBackend::Run() {
     FrameLoop::SetHook(FrameStage::Render, &RenderFrame);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
-    while (!HeadlessBackend::QuitRequested()) {
+    while (!Application::QuitRequested()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) HandleEvent(&e);
-        if (HeadlessBackend::QuitRequested()) break;
+        if (Application::QuitRequested()) break;
         Uint64 now = SDL_GetPerformanceCounter();
         float delta = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;

@@ -9,7 +9,8 @@ namespace Engine {
 // on the real clock and draws the frame's draw list.
 class SdlWindowBackend {
 public:
-    // False with the reason when there is no display (or no window can be made).
+    // False with the reason when there is no display (or no window can be made). Installs what the
+    // engine asks the backend to make (image decoding, fonts, the audio device) either way.
     static bool Open(int width, int height, std::string& error);
     // Runs until quit is asked for (closing the window asks), then closes the window.
     static int Run();

@@ -237,49 +237,6 @@ TEST_F(AudioTest, Clip_ReadsWavAndOggByAnyCasePath_CachesAndReportsBadFiles) {
     std::filesystem::remove_all(root);
 }
 
-TEST_F(AudioTest, Initialize_WithoutDevice_StaysSilentAndRecordedWithOneLogLine) {
-    ::setenv("SDL_AUDIODRIVER", "ostrel-no-such-driver", 1);
-    LogCapture log;
-    Audio::Initialize(true);
-    ::unsetenv("SDL_AUDIODRIVER");
-    EXPECT_FALSE(Audio::IsReal());
-    ASSERT_NE(Audio::Recorder(), nullptr);
-    EXPECT_EQ(log.Count("no audio device"), 1);
-    EXPECT_EQ(log.Lines().size(), 1u);
-
-    MakeSource("Fx", AudioClip::Create("Click", 0.1f), false)->Play();
-    EXPECT_EQ(Rec().Count(Kind::Play, "Click"), 1);
-}
-
-// SDL's dummy driver stands in for a sound card, so the SDL_mixer path runs for real.
-TEST_F(AudioTest, SdlBackend_DecodesAndPlaysGameClipsOnADummyDevice) {
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    LogCapture log;
-    Audio::Initialize(true);
-    ::unsetenv("SDL_AUDIODRIVER");
-    if (!Audio::IsReal()) GTEST_SKIP() << "this SDL has no dummy audio driver";
-    EXPECT_EQ(Audio::Recorder(), nullptr);
-
-    auto* music = MakeSource("Music", AudioClip::Load("sounds/InGameMusic"), true);
-    music->Play();
-    auto* fx = MakeSource("Fx", nullptr, false);
-    fx->SetPitch(1.5f);
-    fx->PlayOneShot(AudioClip::Load("sounds/Click"));
-    fx->PlayOneShot(AudioClip::Load("sounds/Click"), 0.5f);
-    Seconds(0.05f);
-    EXPECT_TRUE(fx->isPlaying());
-    music->Pause();
-    music->Resume();
-    music->SetVolume(0.3f);
-    Seconds(0.2f);
-    EXPECT_FALSE(fx->isPlaying());
-    EXPECT_TRUE(music->isPlaying());
-    music->Stop();
-    Audio::Shutdown();
-    EXPECT_FALSE(Audio::IsReal());
-    EXPECT_EQ(log.Count("Audio:"), 1) << "only the line that names the backend";
-}
-
 TEST_F(AudioTest, GameClips_AllLoadFromAssets_MusicAndPencilLoop) {
     AudioClip::ClearCache();
     struct Case {

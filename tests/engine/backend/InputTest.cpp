@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/Input.h"
-#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlWindowBackend.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Application.h"
 #include "engine/render/Screen.h"
 #include "tests/support/WorldFixture.h"
 
@@ -36,10 +36,6 @@ protected:
         WorldFixture::SetUp();
         Screen::SetSize(540, 960);
         rec = GameObject::Create("rec")->AddComponent<Recorder>();
-    }
-    void TearDown() override {
-        HeadlessBackend::ClearQuit();
-        WorldFixture::TearDown();
     }
     Recorder* rec = nullptr;
 };
@@ -168,9 +164,9 @@ TEST_F(InputTest, SdlEvents_FocusPauseBackAndClose) {
     Frames(1);
     EXPECT_TRUE(rec->back[1]);
 
-    EXPECT_FALSE(HeadlessBackend::QuitRequested());
+    EXPECT_FALSE(Application::QuitRequested());
     Send(WindowEvent(SDL_WINDOWEVENT_CLOSE));
-    EXPECT_TRUE(HeadlessBackend::QuitRequested());
+    EXPECT_TRUE(Application::QuitRequested());
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -8,9 +6,10 @@
 #include <filesystem>
 
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/backend/headless/OffscreenRenderer.h"
+#include "engine/backend/raster/OffscreenRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Texture.h"
 #include "engine/time/Time.h"
 #include "tests/engine/render/RenderTestScene.h"
 #include "tests/support/WorldFixture.h"
@@ -97,19 +96,17 @@ TEST(RenderScreenshotFile, ScreenshotRun_WritesThePngOfTheFrameAtTheTimeAsked) {
     EXPECT_GE(Engine::Time::UnscaledTime(), 0.25f - 1e-4f);
     EXPECT_LT(Engine::Time::UnscaledTime(), 0.25f + 1.0f / 90);
 
-    SDL_Surface* png = IMG_Load(file.string().c_str());
+    auto png = Engine::Texture::LoadFile(file.string(), true);
     ASSERT_NE(png, nullptr);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
-    EXPECT_EQ(rgba->w, 270);
-    EXPECT_EQ(rgba->h, 480);
+    ASSERT_NE(png->Pixels(), nullptr);
+    EXPECT_EQ(png->width(), 270);
+    EXPECT_EQ(png->height(), 480);
     // Half size: 48 pixels per unit.
     int x = static_cast<int>(135 + RenderTestScene::kRedSpritePosition.x * 48);
     int y = static_cast<int>(240 - RenderTestScene::kRedSpritePosition.y * 48);
-    const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    const uint8_t* p = png->Pixels() + (static_cast<size_t>(y) * png->width() + x) * 4;
     EXPECT_GT(p[0], 240);
     EXPECT_LT(p[1], 15);
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(png);
     std::filesystem::remove(file);
 }
 

@@ -1,5 +1,3 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -7,11 +5,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/backend/headless/OffscreenRenderer.h"
+#include "engine/backend/raster/OffscreenRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/support/WorldFixture.h"
@@ -28,10 +27,14 @@ protected:
         previousRoot = Resources::AssetsRoot();
         root = std::filesystem::temp_directory_path() / ("ostrel-sprites-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "sprites" / "ui");
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
-        IMG_SavePNG(s, (root / "sprites" / "ui" / "Bar.png").string().c_str());
-        SDL_FreeSurface(s);
+        {
+            OffscreenRenderer bar(40, 20);
+            DrawList blue;
+            blue.Reset(40, 20);
+            blue.BeginPass({0, 0, 40, 20}, true, Color(0, 0, 1, 1));
+            bar.Draw(blue);
+            ASSERT_TRUE(bar.SavePng((root / "sprites" / "ui" / "Bar.png").string()));
+        }
         std::ofstream(root / "sprites" / "ring.svg")
             << "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='48'><rect width='64' height='48' "
                "fill='#00ff00'/></svg>";

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/SdlDrawListRenderer.h"
+#include "engine/backend/raster/SdlDrawListRenderer.h"
 
 #include <algorithm>
 

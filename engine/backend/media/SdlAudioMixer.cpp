@@ -1,4 +1,4 @@
-#include "engine/audio/SdlAudioMixer.h"
+#include "engine/backend/media/SdlAudioMixer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -13,8 +13,9 @@ namespace Engine {
 
 class SdlDrawListRenderer;
 
-// Renders frames with no display: SDL's software renderer drawing into an RGBA surface. The
-// screenshot path and the pixel tests use it.
+// Renders frames with no display: SDL's software renderer drawing into an RGBA surface, the same
+// draw-list raster as the window's. The headless screenshots, the level tool's previews and the
+// pixel tests use it.
 class OffscreenRenderer {
 public:
     OffscreenRenderer(int width, int height);

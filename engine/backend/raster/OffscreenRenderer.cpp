@@ -1,4 +1,4 @@
-#include "engine/backend/headless/OffscreenRenderer.h"
+#include "engine/backend/raster/OffscreenRenderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/backend/sdl/SdlDrawListRenderer.h"
+#include "engine/backend/raster/SdlDrawListRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
