@@ -11,15 +11,21 @@
 
 namespace Engine {
 namespace {
+// Like Screen, a reset world lays out against the portrait reference again.
+constexpr Vector2 kReferenceScreen{1080, 1920};
+Vector2 g_screen = kReferenceScreen;
+
 std::vector<Canvas*>& Registry() {
     static auto* r = [] {
         auto* v = new std::vector<Canvas*>();
-        World::AddResetHook([v] { v->clear(); });
+        World::AddResetHook([v] {
+            v->clear();
+            g_screen = kReferenceScreen;
+        });
         return v;
     }();
     return *r;
 }
-Vector2 g_screen{1080, 1920};
 
 void SyncTree(Transform* t) {
     if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->SyncLocalPosition();
@@ -28,6 +34,7 @@ void SyncTree(Transform* t) {
 }  // namespace
 
 void Canvas::SetScreenSize(int width, int height) {
+    Registry();
     g_screen = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
 }
 Vector2 Canvas::ScreenSize() {
@@ -87,6 +94,14 @@ Canvas* Canvas::SortingCanvas() {
 float CanvasScaler::ScaleFor(Vector2 screen) const {
     float lw = std::log2(screen.x / std::max(1.0f, referenceResolution.x));
     float lh = std::log2(screen.y / std::max(1.0f, referenceResolution.y));
+    switch (screenMatchMode) {
+        case ScreenMatchMode::Expand:
+            return std::pow(2.0f, std::min(lw, lh));
+        case ScreenMatchMode::Shrink:
+            return std::pow(2.0f, std::max(lw, lh));
+        case ScreenMatchMode::MatchWidthOrHeight:
+            break;
+    }
     float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::pow(2.0f, lw + (lh - lw) * m);
 }
