@@ -19,6 +19,7 @@
 #include "gameplay/level/Level.h"
 #include "screens/endlevel/EndgameBox.h"
 #include "screens/endlevel/LevelChestBox.h"
+#include "screens/endlevel/LevelChestInfoEndgameBox.h"
 #include "screens/endlevel/LevelSkinBox.h"
 #include "screens/play/GameplayBox.h"
 #include "tests/support/PlaySceneFixture.h"
@@ -112,8 +113,9 @@ protected:
     }
 };
 
-// The classic play screen, the end screen, the chest and the new-background award, each whole
-// in the window: the reference area fits the narrow side and the panels follow their edges.
+// The classic play screen, the end screen, the chest, its information and the new-background
+// award, each whole in the window: the reference area fits the narrow side and the panels follow
+// their edges.
 TEST_P(WindowShapeTest, EveryScreenShowsEveryButtonAndTitleWhole) {
     DataManager::Set_CurrentLevel(7);
     DataManager::Set_LevelChestPoint(2);
@@ -142,6 +144,12 @@ TEST_P(WindowShapeTest, EveryScreenShowsEveryButtonAndTitleWhole) {
     Vantix::ScreenManager::GetScreen<Ostrel::Box::LevelChestBox>()->Close();
     Seconds(1.0f);
     Look(Shown<Ostrel::Box::EndgameBox>(), "end");
+
+    Vantix::ScreenManager::GetScreen<Ostrel::Box::EndgameBox>()->LevelChestButton();
+    Seconds(0.5f);
+    Look(Shown<Ostrel::Box::LevelChestInfoEndgameBox>(), "chest-info");
+    Vantix::ScreenManager::GetScreen<Ostrel::Box::LevelChestInfoEndgameBox>()->Close();
+    Seconds(0.5f);
 
     // The longest of the award's titles.
     Ostrel::Box::LevelSkinBox::Award(1, false);
