@@ -71,6 +71,8 @@ void AdOverlayView::Awake() {
     UI::Fill(mrecLabel->gameObject());
     mrec_ = mrec->gameObject();
 
+    // A full-screen ad covers the banner and the medium rectangle, as on a phone.
+    panel_->transform()->SetAsLastSibling();
     panel_->SetActive(false);
     strip_->SetActive(false);
     mrec_->SetActive(false);

@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/boxes/ScreenManager.h"
+#include "framework/buttons/ButtonBase.h"
 #include "gameplay/controllers/GameController.h"
 #include "gameplay/data/DataManager.h"
 #include "gameplay/level/Level.h"
@@ -22,6 +23,8 @@
 #include "screens/endlevel/LevelChestInfoEndgameBox.h"
 #include "screens/endlevel/LevelSkinBox.h"
 #include "screens/play/GameplayBox.h"
+#include "sdk/core/AdOverlay.h"
+#include "sdk/core/AdOverlayView.h"
 #include "tests/support/PlaySceneFixture.h"
 
 namespace {
@@ -49,28 +52,46 @@ protected:
         Engine::Canvas::SetScreenSize(w, h);
     }
 
+    static std::string Describe(Engine::Transform* t, const Vector3 (&c)[4]) {
+        return t->gameObject()->name + " [" + std::to_string(c[0].x) + ", " + std::to_string(c[0].y) + "]-[" +
+               std::to_string(c[2].x) + ", " + std::to_string(c[2].y) + "]";
+    }
+
     // What lies outside the window of every active button and every label with text under
-    // `box`, by the rectangles the layout gives them.
-    static std::vector<std::string> OutsideTheWindow(Engine::GameObject* box) {
+    // `box`, and which buttons the banner strip `banner` (when given) covers, by the rectangles
+    // the layouts give them.
+    static std::vector<std::string> Misplaced(Engine::GameObject* box, Engine::GameObject* banner = nullptr) {
         Engine::Canvas::UpdateAllLayouts();
         const Vector2 screen{static_cast<float>(Engine::Screen::Width()),
                              static_cast<float>(Engine::Screen::Height())};
-        std::vector<Engine::Transform*> shown;
-        for (auto* b : box->GetComponentsInChildren<Engine::Selectable>()) shown.push_back(b->transform());
-        for (auto* l : box->GetComponentsInChildren<Engine::Label>())
-            if (!l->text().empty()) shown.push_back(l->transform());
-        std::vector<std::string> outside;
         constexpr float kSlack = 0.5f;
-        for (Engine::Transform* t : shown) {
+        std::vector<std::string> misplaced;
+        auto outside = [&](Engine::Transform* t) {
             Vector3 c[4];
             static_cast<Engine::RectTransform*>(t)->GetWorldCorners(c);
             if (c[0].x < -kSlack || c[0].y < -kSlack || c[2].x > screen.x + kSlack ||
                 c[2].y > screen.y + kSlack)
-                outside.push_back(t->gameObject()->name + " [" + std::to_string(c[0].x) + ", " +
-                                  std::to_string(c[0].y) + "]-[" + std::to_string(c[2].x) + ", " +
-                                  std::to_string(c[2].y) + "]");
+                misplaced.push_back(Describe(t, c) + " outside the window");
+        };
+        Vector3 strip[4] = {};
+        if (banner) static_cast<Engine::RectTransform*>(banner->transform())->GetWorldCorners(strip);
+        // The engine's buttons and the game's own.
+        std::vector<Engine::Transform*> buttons;
+        for (auto* b : box->GetComponentsInChildren<Engine::Selectable>()) buttons.push_back(b->transform());
+        for (auto* b : box->GetComponentsInChildren<Vantix::Tools::UI::ButtonBase>())
+            buttons.push_back(b->transform());
+        EXPECT_FALSE(buttons.empty()) << box->name;
+        for (Engine::Transform* t : buttons) {
+            outside(t);
+            Vector3 c[4];
+            static_cast<Engine::RectTransform*>(t)->GetWorldCorners(c);
+            if (banner && c[0].y < strip[2].y - kSlack && c[2].y > strip[0].y + kSlack &&
+                c[0].x < strip[2].x - kSlack && c[2].x > strip[0].x + kSlack)
+                misplaced.push_back(Describe(t, c) + " under the banner");
         }
-        return outside;
+        for (auto* l : box->GetComponentsInChildren<Engine::Label>())
+            if (!l->text().empty()) outside(l->transform());
+        return misplaced;
     }
 
     // The corners of the 5 x 6.5 frame every level fits in, around the level.
@@ -100,12 +121,24 @@ protected:
         WindowFixture::SetUp();
         Engine::Sprite::SetDecodeOnLoad(true);
         Resize(GetParam().w, GetParam().h);
+        // The banner along the bottom, drawn by the ad overlay as in the game.
+        Sdk::AdOverlay::Reset();
+        Engine::GameObject* overlay = Engine::GameObject::Create("Ad overlay");
+        Engine::Object::DontDestroyOnLoad(overlay);
+        ads = overlay->AddComponent<Sdk::AdOverlayView>();
+        Sdk::AdOverlay::SetStrip("banner", {"test", Sdk::AdKind::Banner, "banner-unit", "bottom", false});
     }
+    void TearDown() override {
+        Sdk::AdOverlay::Reset();
+        WindowFixture::TearDown();
+    }
+    Sdk::AdOverlayView* ads = nullptr;
 
     // Checks `box` and keeps its picture as `<name>-<w>x<h>.png` in the test temporary folder.
     void Look(Engine::GameObject* box, const std::string& name) {
         ASSERT_NE(box, nullptr) << name;
-        EXPECT_EQ(OutsideTheWindow(box), std::vector<std::string>{}) << name;
+        ASSERT_TRUE(ads->BannerStrip()->activeSelf());
+        EXPECT_EQ(Misplaced(box, ads->BannerStrip()), std::vector<std::string>{}) << name;
         Engine::OffscreenRenderer off(GetParam().w, GetParam().h);
         ASSERT_TRUE(off.ok());
         off.RenderWorld();
@@ -114,8 +147,8 @@ protected:
 };
 
 // The classic play screen, the end screen, the chest, its information and the new-background
-// award, each whole in the window: the reference area fits the narrow side and the panels follow
-// their edges.
+// award, each whole in the window and no button under the banner ad: the reference area fits the
+// narrow side and the panels follow their edges.
 TEST_P(WindowShapeTest, EveryScreenShowsEveryButtonAndTitleWhole) {
     DataManager::Set_CurrentLevel(7);
     DataManager::Set_LevelChestPoint(2);
@@ -175,7 +208,7 @@ TEST_F(WindowResizeTest, ResizedWindowRefitsTheCameraAndTheHud) {
         Resize(s.w, s.h);
         Frames(1);
         EXPECT_TRUE(LevelFrameInside()) << Size(s);
-        EXPECT_EQ(OutsideTheWindow(Shown<Ostrel::Box::GameplayBox>()), std::vector<std::string>{}) << Size(s);
+        EXPECT_EQ(Misplaced(Shown<Ostrel::Box::GameplayBox>()), std::vector<std::string>{}) << Size(s);
     }
 }
 
