@@ -114,6 +114,12 @@ void AdOverlayView::Update() {
 }
 
 void AdOverlayView::OnApplicationPause(bool paused) {
+    // A full-screen ad pauses the game but is the app's own screen: the app stays in the
+    // foreground, and reporting it back there would call for an app-open ad on every close.
+    if (paused) pausedByAd_ = AdOverlay::Current().has_value();
+    const bool byAd = pausedByAd_;
+    if (!paused) pausedByAd_ = false;
+    if (byAd) return;
     Registry::LocalAdKit().NotifyAppState(paused ? AdKit::AppState::Background : AdKit::AppState::Foreground);
 }
 

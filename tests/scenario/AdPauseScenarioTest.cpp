@@ -19,6 +19,7 @@
 #include "gameplay/effects/Eraser.h"
 #include "screens/play/GameplayBox.h"
 #include "sdk/Registry.h"
+#include "sdk/adkit/LocalAdKit.h"
 #include "sdk/core/AdOverlay.h"
 #include "sdk/core/AdOverlayView.h"
 #include "services/ads/AdManager.h"
@@ -133,6 +134,10 @@ TEST_F(AdPauseScenarioTest, RewardedSkip_GameStandsStillBehindTheAdAndWipesAfter
     Frames(20);
     EXPECT_NE(eraser->eraser->position(), wipeAt) << "the wipe plays once the ad has closed";
     EXPECT_GT(RunUntil([&] { return c->curLevel == 1 && c->gamePhase == GamePhase::Prepare; }, 4.0f), 0);
+    // The ad was the app's own: to the ad kit the app never left the foreground, so no app-open
+    // ad follows the one just closed.
+    Sdk::Registry::WaitIdle(std::chrono::seconds(2));
+    EXPECT_TRUE(Sdk::Registry::LocalAdKit().journal().Entries("AppStateChanged").empty());
 }
 
 }  // namespace
