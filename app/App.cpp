@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/AdPause.h"
 #include "app/Autoplay.h"
 #include "app/Loading.h"
 #include "app/SceneTable.h"
@@ -51,6 +52,7 @@ int Run(const CommandLine& options) {
     Sdk::Registry::Configure(services);
     Engine::GameObject* overlay = Engine::GameObject::Create("Ad overlay");
     overlay->AddComponent<Sdk::AdOverlayView>();
+    overlay->AddComponent<AdPause>();
     Engine::Object::DontDestroyOnLoad(overlay);
     if (window) Engine::Audio::Initialize(true);
     const float delta = Engine::FrameLoop::DefaultDelta();

@@ -60,15 +60,16 @@ PlayController* Current() {
     return Manager::ChallengeController::Instance();
 }
 
-// Ready for a first touch: a fresh level in Prepare with nothing covering the draw field (an
-// end-of-level screen still leaving covers it too).
+// Ready for a first touch: a fresh level past its opening in Prepare with nothing covering the
+// draw field (an end-of-level screen still leaving covers it too).
 bool Ready(int level) {
     if (Shown<Box::BlockBox>() || Shown<Box::EndgameBox>() || Shown<Box::EndChallengeBox>()) return false;
     PlayController* c = Current();
     if (!c || c->curLevel != level || c->gamePhase != GamePhase::Prepare) return false;
     if (c->fakeLoading && c->fakeLoading->activeSelf()) return false;
     Core::Level* l = c->currentLevel.Get();
-    return l && l->edgeCountLeft == static_cast<int>(l->listEdges.size()) && l->edgeCountLeft > 0;
+    return l && l->OpeningEnded() && l->edgeCountLeft == static_cast<int>(l->listEdges.size()) &&
+           l->edgeCountLeft > 0;
 }
 
 // Draws the path and lifts the finger once the field has ended the stroke.

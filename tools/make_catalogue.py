@@ -67,8 +67,15 @@ def svg(width, height, body, defs=""):
     return head + body + "</svg>\n"
 
 
+# Every pen's point lies on this pixel of its 128 px square (x right, y down); the game puts the
+# pen sprite's pivot there, so the point rides the stroke's end.
+PEN_TIP = (11.76, 116.24)
+# How far each kind's point reaches past its drawing origin along the pen.
+PEN_REACH = {"pencil": 4, "crayon": 2, "marker": 6, "brush": 6, "chalk": 0}
+
+
 def pen_svg(kind, colour):
-    """A pen lying at 45 degrees in a 128 px square with its tip in the lower-left corner."""
+    """A pen lying at 45 degrees in a 128 px square with its point on PEN_TIP, in the lower-left corner."""
     dark, light = shade(colour, 0.7), shade(colour, 1.35)
     parts = []
     if kind == "pencil":
@@ -96,7 +103,9 @@ def pen_svg(kind, colour):
     else:  # chalk
         parts.append('<rect x="-11" y="0" width="22" height="100" rx="9" fill="%s"/>' % colour)
         parts.append('<rect x="-5" y="6" width="5" height="88" rx="2.5" fill="%s" opacity="0.6"/>' % light)
-    body = '<g transform="translate(16 112) rotate(-135)">\n  %s\n</g>\n' % "\n  ".join(parts)
+    reach = PEN_REACH[kind] * math.sqrt(0.5)
+    body = '<g transform="translate(%.2f %.2f) rotate(-135)">\n  %s\n</g>\n' % (
+        PEN_TIP[0] + reach, PEN_TIP[1] - reach, "\n  ".join(parts))
     return svg(128, 128, body)
 
 

@@ -22,6 +22,7 @@
 #include "gameplay/data/ItemShopData.h"
 #include "gameplay/domains/DrawSparkle.h"
 #include "gameplay/level/LevelFile.h"
+#include "gameplay/level/PenPicture.h"
 #include "gameplay/level/TutorialLevel.h"
 #include "screens/play/TutorialScreens.h"
 #include "screens/popups/PopupScreens.h"
@@ -72,7 +73,7 @@ void TutorialScene::Build() {
     level->correctMaterial = SceneParts::LineMaterial("Correct", Color::FromRgba32(129, 178, 154));
     if (Transform* pen = level->pencilTransform.Get(); pen && pen->childCount() > 0)
         if (auto* sprite = pen->GetChild(0)->gameObject()->GetComponent<Engine::SpriteRenderer>())
-            sprite->sprite = Engine::Sprite::Load(kPen);
+            sprite->sprite = Core::PenPicture(Engine::Sprite::Load(kPen));
     controller->tutorialLevel = level;
 }
 

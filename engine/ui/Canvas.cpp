@@ -97,6 +97,14 @@ Canvas* Canvas::SortingCanvas() {
 float CanvasScaler::ScaleFor(Vector2 screen) const {
     float lw = std::log2(screen.x / std::max(1.0f, referenceResolution.x));
     float lh = std::log2(screen.y / std::max(1.0f, referenceResolution.y));
+    switch (screenMatchMode) {
+        case ScreenMatchMode::Expand:
+            return std::pow(2.0f, std::min(lw, lh));
+        case ScreenMatchMode::Shrink:
+            return std::pow(2.0f, std::max(lw, lh));
+        case ScreenMatchMode::MatchWidthOrHeight:
+            break;
+    }
     float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::pow(2.0f, lw + (lh - lw) * m);
 }

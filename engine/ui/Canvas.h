@@ -53,10 +53,15 @@ private:
     float scaleFactor_ = 1;
 };
 
-// Scales a root canvas to a reference resolution, matching width (0) or height (1) or between.
+// Scales a root canvas to a reference resolution. MatchWidthOrHeight blends the width's (0) and
+// the height's (1) scale; Expand takes the smaller of the two, so the whole reference area stays
+// on screen and the canvas grows past it along the longer side; Shrink takes the larger.
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+
 class CanvasScaler : public Behaviour {
 public:
     Vector2 referenceResolution{1080, 1920};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 1.0f;
     float ScaleFor(Vector2 screen) const;
 };

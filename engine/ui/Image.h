@@ -20,7 +20,8 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
-    // Sliced: border in sprite pixels (left, bottom, right, top).
+    // Sliced: border in sprite pixels (left, bottom, right, top). A horizontal or vertical fill
+    // with a border draws its filled part sliced, so a bar keeps its rounded ends.
     float border[4] = {0, 0, 0, 0};
 
     float fillAmount() const { return fillAmount_; }

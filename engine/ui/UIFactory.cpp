@@ -21,7 +21,7 @@ Canvas* NewCanvas(std::string name, int sortingOrder, Transform* parent, RenderM
     GameObject* go = GameObject::CreateWith<RectTransform>(std::move(name), parent);
     auto* scaler = go->AddComponent<CanvasScaler>();
     scaler->referenceResolution = {1080, 1920};
-    scaler->matchWidthOrHeight = 1.0f;
+    scaler->screenMatchMode = ScreenMatchMode::Expand;
     auto* c = go->AddComponent<Canvas>();
     c->renderMode = mode;
     c->sortingOrder = sortingOrder;

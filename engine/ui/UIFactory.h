@@ -21,7 +21,9 @@ class Transform;
 namespace UI {
 GameObject* NewElement(std::string name, Transform* parent, Vector2 size = {100, 100});
 RectTransform* Rect(GameObject* go);
-// A root canvas scaled to the 1080x1920 portrait reference, matching height.
+// A root canvas scaled so the whole 1080x1920 portrait reference is on screen: it fits the width
+// on screens narrower than 9:16 and the height on wider ones, and extends past the reference along
+// the other side, where elements anchored to the edges follow them.
 Canvas* NewCanvas(std::string name, int sortingOrder, Transform* parent = nullptr,
                   RenderMode mode = RenderMode::ScreenSpaceOverlay);
 Image* NewImage(std::string name, Transform* parent, Vector2 size, Color color = Color::White(),

@@ -78,6 +78,29 @@ void SpriteUV(const Sprite* s, float& u0, float& v0, float& u1, float& v1) {
     v1 = (r.y + r.height) / th;
 }
 
+// Nine-sliced into `r`: the border keeps its size (shrunk evenly where `r` is narrower than both
+// borders) and the middle stretches.
+void DrawSliced(DrawList& list, const Mapper& m, const Transform* t, const Image* img, Image::DrawRect r,
+                Color32 c, float u0, float v0, float u1, float v1) {
+    const Sprite* sprite = img->sprite.get();
+    float bl = img->border[0], bb = img->border[1], br = img->border[2], bt = img->border[3];
+    float sw = sprite ? sprite->width : 1, sh = sprite ? sprite->height : 1;
+    if (!sprite || (bl + br <= 0 && bb + bt <= 0)) {
+        Quad(list, m, t, r.x, r.y, r.x + r.w, r.y + r.h, c, u0, v0, u1, v1);
+        return;
+    }
+    float fx = std::min(1.0f, r.w / std::max(1.0f, bl + br)),
+          fy = std::min(1.0f, r.h / std::max(1.0f, bb + bt));
+    float xs[4] = {r.x, r.x + bl * fx, r.x + r.w - br * fx, r.x + r.w};
+    float ys[4] = {r.y, r.y + bb * fy, r.y + r.h - bt * fy, r.y + r.h};
+    float us[4] = {u0, u0 + (u1 - u0) * bl / sw, u1 - (u1 - u0) * br / sw, u1};
+    // v runs top-down in the texture while y runs bottom-up.
+    float vs[4] = {v1, v1 - (v1 - v0) * bb / sh, v0 + (v1 - v0) * bt / sh, v0};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            Quad(list, m, t, xs[i], ys[j], xs[i + 1], ys[j + 1], c, us[i], vs[j + 1], us[i + 1], vs[j]);
+}
+
 void DrawImage(DrawList& list, const Mapper& m, SortKey key, Image* img) {
     Color32 c = img->DrawColor();
     if (c.a == 0) return;
@@ -89,26 +112,9 @@ void DrawImage(DrawList& list, const Mapper& m, SortKey key, Image* img) {
     float u0, v0, u1, v1;
     SpriteUV(sprite, u0, v0, u1, v1);
     switch (img->type) {
-        case ImageType::Sliced: {
-            float bl = img->border[0], bb = img->border[1], br = img->border[2], bt = img->border[3];
-            float sw = sprite ? sprite->width : 1, sh = sprite ? sprite->height : 1;
-            if (!sprite || (bl + br <= 0 && bb + bt <= 0)) {
-                Quad(list, m, t, r.x, r.y, r.x + r.w, r.y + r.h, c, u0, v0, u1, v1);
-                break;
-            }
-            float fx = std::min(1.0f, r.w / std::max(1.0f, bl + br)),
-                  fy = std::min(1.0f, r.h / std::max(1.0f, bb + bt));
-            float xs[4] = {r.x, r.x + bl * fx, r.x + r.w - br * fx, r.x + r.w};
-            float ys[4] = {r.y, r.y + bb * fy, r.y + r.h - bt * fy, r.y + r.h};
-            float us[4] = {u0, u0 + (u1 - u0) * bl / sw, u1 - (u1 - u0) * br / sw, u1};
-            // v runs top-down in the texture while y runs bottom-up.
-            float vs[4] = {v1, v1 - (v1 - v0) * bb / sh, v0 + (v1 - v0) * bt / sh, v0};
-            for (int i = 0; i < 3; ++i)
-                for (int j = 0; j < 3; ++j)
-                    Quad(list, m, t, xs[i], ys[j], xs[i + 1], ys[j + 1], c, us[i], vs[j + 1], us[i + 1],
-                         vs[j]);
+        case ImageType::Sliced:
+            DrawSliced(list, m, t, img, r, c, u0, v0, u1, v1);
             break;
-        }
         case ImageType::Filled: {
             float f = img->fillAmount();
             if (f <= 0) break;
@@ -134,7 +140,11 @@ void DrawImage(DrawList& list, const Mapper& m, SortKey key, Image* img) {
                         b0 = v1 - (v1 - v0) * f;
                     }
                 }
-                Quad(list, m, t, x0, y0, x1, y1, c, a0, b0, a1, b1);
+                // A bordered bar keeps its rounded ends at every amount: the filled part is sliced.
+                if (img->border[0] + img->border[1] + img->border[2] + img->border[3] > 0)
+                    DrawSliced(list, m, t, img, {x0, y0, x1 - x0, y1 - y0}, c, u0, v0, u1, v1);
+                else
+                    Quad(list, m, t, x0, y0, x1, y1, c, a0, b0, a1, b1);
                 break;
             }
             // Radial fills: a fan from the centre (or a corner or edge for 90 and 180 degrees).

@@ -28,8 +28,20 @@ float CameraConfig::FitSize(int screenWidth, int screenHeight) {
 }
 
 void CameraConfig::Start() {
-    if (Engine::Camera* camera = mainCamera.Get())
-        camera->orthographicSize = FitSize(Engine::Screen::Width(), Engine::Screen::Height());
+    Refit();
+}
+
+// Late, so a window resized during this frame's input draws this frame with the level whole.
+void CameraConfig::LateUpdate() {
+    if (Engine::Screen::Width() != fitWidth_ || Engine::Screen::Height() != fitHeight_) Refit();
+}
+
+void CameraConfig::Refit() {
+    Engine::Camera* camera = mainCamera.Get();
+    if (!camera) return;
+    fitWidth_ = Engine::Screen::Width();
+    fitHeight_ = Engine::Screen::Height();
+    camera->orthographicSize = FitSize(fitWidth_, fitHeight_);
 }
 
 }  // namespace Ostrel::Systems

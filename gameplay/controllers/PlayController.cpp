@@ -332,6 +332,7 @@ void PlayController::BuildLevelCore() {
         Engine::Debug::LogError(Engine::Format("{0}: level {1} built no level", ControllerName(), curLevel));
         return;
     }
+    currentLevel->BeginOpening();
     if (!shopData) return;
     ApplyPen(true);
     bgIndex = DataManager::Get_BGIndex(*shopData);

@@ -38,6 +38,12 @@ const std::vector<Engine::Ref<Point>>* DrawDomain::CurrentPoints(IDrawController
     return level ? &level->listPoints : nullptr;
 }
 
+bool DrawDomain::TakesInput() const {
+    IDrawController* controller = Controller();
+    Level* level = controller ? controller->GetCurrentLevel() : nullptr;
+    return !level || level->OpeningEnded();
+}
+
 float DrawDomain::WinDelay() const {
     return kWinDelay;
 }

@@ -82,8 +82,9 @@ protected:
     virtual const std::vector<Engine::Ref<Point>>* CurrentPoints(IDrawController& controller) const;
     // Passed to the controller's decision at the stroke's end.
     virtual float WinDelay() const;
-    // A first touch or a resume is taken only while this holds.
-    virtual bool TakesInput() const { return true; }
+    // A first touch or a resume is taken only while this holds: once the level's opening has
+    // ended, so a press meant for the screen that put the level up is no stroke.
+    virtual bool TakesInput() const;
 
     // Where the candidate searches start: no real edge ranks this far away.
     static constexpr float kSearchFrom = 9999.0f;

@@ -17,6 +17,7 @@
 #include "gameplay/level/Edge.h"
 #include "gameplay/level/GreyEdge.h"
 #include "gameplay/level/LevelVisuals.h"
+#include "gameplay/level/PenPicture.h"
 #include "gameplay/level/Point.h"
 
 namespace Ostrel::Core {
@@ -33,6 +34,15 @@ void SetActive(Engine::Transform* t, bool active) {
 void Level::Update() {
     if (!playingHint || !hintTween.IsPlaying()) return;
     HintUpdate(hintTween.Advance(Engine::Time::DeltaTime()));
+}
+
+void Level::BeginOpening() {
+    opening_ = true;
+    openingEndsAt_ = Engine::Time::CurrentTime() + kOpeningSeconds;
+}
+
+bool Level::OpeningEnded() const {
+    return !opening_ || Engine::Time::CurrentTime() >= openingEndsAt_;
 }
 
 void Level::OnDestroy() {
@@ -217,7 +227,7 @@ void Level::UpdatePencil(Vector3 position) {
 }
 
 void Level::SetPencil(std::shared_ptr<Engine::Sprite> pencil) {
-    if (Engine::SpriteRenderer* sprite = pencilSprite.Get()) sprite->sprite = std::move(pencil);
+    if (Engine::SpriteRenderer* sprite = pencilSprite.Get()) sprite->sprite = PenPicture(pencil);
 }
 
 void Level::PlayPenNoti() {

@@ -71,6 +71,13 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // The opening of a level the controller puts up lasts until the second press of a double tap
+    // on what put it up (Next, the skip) could no longer come; a draw field takes no press before.
+    static constexpr float kOpeningSeconds = 0.25f;
+    void BeginOpening();
+    // True for a level that never began an opening.
+    bool OpeningEnded() const;
+
     void FinishOneLine();
     bool IsWin() const { return edgeCountLeft == 0; }
     void ResetLevel();
@@ -127,6 +134,8 @@ private:
     void DestroyGreyEdges();
 
     bool hintForChallenge_ = false;
+    float openingEndsAt_ = 0;
+    bool opening_ = false;
 };
 
 }  // namespace Ostrel::Core

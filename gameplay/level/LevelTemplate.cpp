@@ -15,6 +15,7 @@
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelFile.h"
 #include "gameplay/level/LevelMaterials.h"
+#include "gameplay/level/PenPicture.h"
 #include "gameplay/level/Point.h"
 #include "gameplay/level/SmoothPoint.h"
 
@@ -165,7 +166,7 @@ GameObject* LevelTemplate::Build(const LevelRecord& record, Transform* parent) {
     GameObject* pen = GameObject::Create("Pencil", rootT);
     GameObject* body = GameObject::Create("PencilBody", pen->transform());
     auto* penSprite = body->AddComponent<Engine::SpriteRenderer>();
-    penSprite->sprite = SpriteAt(record.pencilSprite);
+    penSprite->sprite = PenPicture(SpriteAt(record.pencilSprite));
     penSprite->sortingOrder = kPenOrder;
     level->pencilObject = pen;
     level->pencilTransform = pen->transform();

@@ -17,6 +17,7 @@
 #include "gameplay/level/LevelMaterials.h"
 #include "gameplay/level/LevelRecord.h"
 #include "gameplay/level/LevelTemplate.h"
+#include "gameplay/level/PenPicture.h"
 #include "gameplay/level/Point.h"
 
 namespace Ostrel::Core {
@@ -98,7 +99,7 @@ TutorialLevel* TutorialLevel::Build(const LevelRecord& record, Transform* parent
     GameObject* pen = GameObject::Create("Pencil", rootT);
     GameObject* body = GameObject::Create("PencilBody", pen->transform());
     auto* penSprite = body->AddComponent<Engine::SpriteRenderer>();
-    penSprite->sprite = Engine::Sprite::LoadOrNamed(record.pencilSprite);
+    penSprite->sprite = PenPicture(Engine::Sprite::LoadOrNamed(record.pencilSprite));
     penSprite->sortingOrder = kPenOrder;
     level->pencilObject = pen;
     level->pencilTransform = pen->transform();

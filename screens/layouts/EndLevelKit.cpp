@@ -74,7 +74,8 @@ Vantix::Tools::UI::SimpleButton* Pill(const std::string& name, Engine::Transform
     Engine::Image* pill = UI::NewImage("Pill", content->transform(), size, color, EndLevelSprite("button"));
     UI::Fill(pill->gameObject());
     pill->type = Engine::ImageType::Sliced;
-    for (float& b : pill->border) b = 60;
+    // The pill's whole round end (its 70 px radius and the 4 px margin) is border, so no arc is stretched.
+    for (float& b : pill->border) b = 74;
     pill->raycastTarget = false;
     Engine::Label* title = Text("Caption", content->transform(), kCentre, {0, 4}, {size.x - 40, size.y},
                                 caption, fontSize, Engine::FontStyle::Bold, Engine::Color::White());
@@ -87,11 +88,16 @@ Vantix::Tools::UI::SimpleButton* Pill(const std::string& name, Engine::Transform
 
 namespace {
 
-// The track under a bar's fill.
+// The bar sprite's rounded ends: its corner radius, half its height.
+constexpr float kBarRadius = 24;
+
+// Nine-sliced, so its ends stay round at any length.
 Engine::Image* Groove(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
                       Engine::Vector2 size) {
     Engine::Image* groove = UI::NewImage(name, parent, size, kTrack, EndLevelSprite("bar"));
     UI::Place(groove->gameObject(), kCentre, at, size);
+    groove->type = Engine::ImageType::Sliced;
+    for (float& b : groove->border) b = kBarRadius;
     groove->raycastTarget = false;
     return groove;
 }
@@ -105,6 +111,7 @@ Engine::Image* FillBar(const std::string& name, Engine::Transform* parent, Engin
     UI::Fill(fill->gameObject());
     fill->type = Engine::ImageType::Filled;
     fill->fillMethod = Engine::FillMethod::Horizontal;
+    for (float& b : fill->border) b = kBarRadius;
     fill->raycastTarget = false;
     return fill;
 }
@@ -116,7 +123,7 @@ Engine::Slider* Bar(const std::string& name, Engine::Transform* parent, Engine::
     Engine::Image* fill = UI::NewImage("Fill", area->transform(), size, color, EndLevelSprite("bar"));
     UI::Fill(fill->gameObject());
     fill->type = Engine::ImageType::Sliced;
-    for (float& b : fill->border) b = 22;
+    for (float& b : fill->border) b = kBarRadius;
     fill->raycastTarget = false;
     auto* slider = groove->gameObject()->AddComponent<Engine::Slider>();
     slider->fillRect = UI::Rect(fill->gameObject());

@@ -27,7 +27,9 @@ namespace Ostrel::Box::EndLayout {
 inline const Engine::Color kInk{0.20f, 0.22f, 0.30f, 1};
 inline const Engine::Color kSoftInk{0.42f, 0.45f, 0.55f, 1};
 inline const Engine::Color kCardColor{1, 1, 1, 1};
-inline const Engine::Color kDim{0.08f, 0.09f, 0.16f, 0.84f};
+// The end screens' backdrop: opaque, so neither the play screen nor an end screen under another
+// shows through.
+inline const Engine::Color kDim{0.08f, 0.09f, 0.16f, 1};
 inline const Engine::Color kGreen{0.30f, 0.74f, 0.52f, 1};
 inline const Engine::Color kBlue{0.36f, 0.55f, 0.95f, 1};
 inline const Engine::Color kOrange{1.0f, 0.62f, 0.26f, 1};

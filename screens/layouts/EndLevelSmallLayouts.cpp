@@ -68,6 +68,12 @@ Engine::GameObject* BuildInfo(Engine::Transform* parent, const char* name) {
         },
         box);
     auto* close = Pill("CloseButton", c, {1, 1}, {-70, -70}, {100, 100}, "X", kSoftInk, 48);
+    // A circle, not a pill sliced into a square: drawn whole at its own aspect.
+    if (auto* circle = dynamic_cast<Engine::Image*>(close->targetGraphic.Get())) {
+        circle->sprite = EndLevelSprite("round_button");
+        circle->type = Engine::ImageType::Simple;
+        circle->preserveAspect = true;
+    }
     close->onClick.AddPersistentListener([box] { box->Close(); }, box);
 
     box->hasAnimation = true;

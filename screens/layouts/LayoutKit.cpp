@@ -47,7 +47,8 @@ ButtonParts PillButton(const std::string& name, Engine::Transform* parent, Engin
     parts.pill = Engine::UI::NewImage("Pill", parts.content, size, color, UiSprite("pill"));
     Engine::UI::Fill(parts.pill->gameObject());
     parts.pill->type = Engine::ImageType::Sliced;
-    for (float& b : parts.pill->border) b = 60;
+    // The pill's whole round end (its 70 px radius and the 4 px margin) is border, so no arc is stretched.
+    for (float& b : parts.pill->border) b = 74;
     parts.pill->raycastTarget = false;
 
     const float iconSize = size.y * 0.62f;

@@ -22,6 +22,8 @@ inline const Engine::Color kInk{0.20f, 0.22f, 0.30f, 1};
 inline const Engine::Color kCard{1, 1, 1, 0.96f};
 inline const Engine::Color kAccent{0.36f, 0.55f, 0.95f, 1};
 inline const Engine::Color kAdAccent{1.0f, 0.62f, 0.26f, 1};
+// The banner ad's strip along the bottom edge; no button may lie in it.
+inline constexpr float kBannerHeight = 160;
 
 // A sprite of the shared UI kit, by its name under sprites/ui/.
 std::shared_ptr<Engine::Sprite> UiSprite(const std::string& name);

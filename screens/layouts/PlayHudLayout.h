@@ -99,16 +99,19 @@ Buttons Build(Box& box, Engine::Canvas* canvas, const char* label, float labelSi
     buttons.setting = RoundButton("SettingButton", hud, topRight, {-120, -150}, "gear");
     buttons.guide = RoundButton("GuideButton", hud, topRight, {-120, -330}, "question");
 
+    // The bottom row stands clear of the banner ad, which takes the screen's bottom strip.
+    const float rowY = kBannerHeight + 20 + 80;
     Engine::Ref<Engine::GameObject> skipGlow, hintGlow;
-    auto* skip = BoosterButton("SkipButton", hud, {-220, 200}, "skip", "Skip", skipGlow);
-    auto* hint = BoosterButton("HintButton", hud, {220, 200}, "hint", "Hint", hintGlow);
+    auto* skip = BoosterButton("SkipButton", hud, {-220, rowY}, "skip", "Skip", skipGlow);
+    auto* hint = BoosterButton("HintButton", hud, {220, rowY}, "hint", "Hint", hintGlow);
     box.skipButtonGlow = skipGlow;
     box.hintButtonGlow = hintGlow;
     Box* self = &box;
     skip->onClick.AddPersistentListener([self] { self->SkipByAds(); }, self);
     hint->onClick.AddPersistentListener([self] { self->HintByAds(); }, self);
 
-    Engine::Image* bubble = Picture("Notification", root, bottom, {0, 430}, {760, 170}, "bubble", kCard);
+    Engine::Image* bubble =
+        Picture("Notification", root, bottom, {0, rowY + 200}, {760, 170}, "bubble", kCard);
     Engine::Label* tip =
         UI::NewLabel("Text", bubble->transform(), {700, 130}, "Touch the pen tip to keep drawing", 44,
                      Engine::FontStyle::Normal, kInk);

@@ -71,6 +71,8 @@ void AdOverlayView::Awake() {
     UI::Fill(mrecLabel->gameObject());
     mrec_ = mrec->gameObject();
 
+    // A full-screen ad covers the banner and the medium rectangle, as on a phone.
+    panel_->transform()->SetAsLastSibling();
     panel_->SetActive(false);
     strip_->SetActive(false);
     mrec_->SetActive(false);
@@ -114,6 +116,12 @@ void AdOverlayView::Update() {
 }
 
 void AdOverlayView::OnApplicationPause(bool paused) {
+    // A full-screen ad pauses the game but is the app's own screen: the app stays in the
+    // foreground, and reporting it back there would call for an app-open ad on every close.
+    if (paused) pausedByAd_ = AdOverlay::Current().has_value();
+    const bool byAd = pausedByAd_;
+    if (!paused) pausedByAd_ = false;
+    if (byAd) return;
     Registry::LocalAdKit().NotifyAppState(paused ? AdKit::AppState::Background : AdKit::AppState::Foreground);
 }
 

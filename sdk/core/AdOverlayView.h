@@ -14,7 +14,8 @@ namespace Sdk {
 // The ad stand-ins' presence on the desktop: an overlay canvas above every screen that draws the
 // full-screen ad on show (with the rewarded countdown and a close button) and the banner strip at
 // the bottom, from the shared overlay state each frame. It also tells the second ad SDK when the
-// application goes to the background and comes back, as the platform would.
+// application goes to the background and comes back, as the platform would; a pause that a
+// full-screen ad brought is not one.
 class AdOverlayView : public Engine::Behaviour {
 public:
     static constexpr int SortingOrder = 32000;
@@ -39,6 +40,7 @@ private:
     Engine::Ref<Engine::GameObject> strip_;
     Engine::Ref<Engine::Label> stripLabel_;
     Engine::Ref<Engine::GameObject> mrec_;
+    bool pausedByAd_ = false;
 };
 
 }  // namespace Sdk

@@ -21,10 +21,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/boxes/ScreenManager.h"
+#include "framework/buttons/SimpleButton.h"
 #include "gameplay/controllers/GameController.h"
 #include "gameplay/data/DataManager.h"
 #include "gameplay/data/LevelSO.h"
@@ -159,6 +161,59 @@ TEST_F(ClassicSceneTest, ClassicScene_LiftLosesWithPunchSoundAndVibrationAndRese
     EXPECT_EQ(DataManager::Get_CountLoseNormal(), 0);
 }
 
+// Presses meant for a screen are no stroke: one held from the loss flash's blocker and dragged
+// over the field once it has gone, and the second click of a double click on Next, which lands
+// on the next level as it comes up. Neither loses an attempt, and the level is then won.
+TEST_F(ClassicSceneTest, ClassicScene_PressesMeantForAScreenAreNoStroke) {
+    Load();
+    std::vector<Vector2> path = Path();
+    Draw(path, path.size() / 2);
+    Lift(path[path.size() / 2]);
+    ASSERT_TRUE(Blocked());
+    Engine::Input::QueuePointer(0, path[0], PointerPhase::Down);
+    ASSERT_GT(RunUntil([&] { return c->gamePhase == GamePhase::Prepare && !Blocked(); }, 1.0f), 0);
+    for (size_t i = 1; i < path.size() / 2; ++i) {
+        Engine::Input::QueuePointer(0, path[i], PointerPhase::Move);
+        Frames(1);
+    }
+    Lift(path[path.size() / 2]);
+    EXPECT_EQ(c->gamePhase, GamePhase::Prepare);
+    EXPECT_EQ(DataManager::Get_CountLoseNormal(), 1);
+
+    ASSERT_GT(Draw(path), 0);
+    Lift(path.back());
+    ASSERT_GT(RunUntil(
+                  [&] {
+                      auto* end = EndScreen();
+                      return end && !end->block->activeSelf() &&
+                             end->nextButton->transform()->lossyScale().x > 0.99f;
+                  },
+                  6.0f),
+              0);
+    Engine::Canvas::UpdateAllLayouts();
+    Engine::Vector3 corners[4];
+    static_cast<Engine::RectTransform*>(EndScreen()->nextButton->transform())->GetWorldCorners(corners);
+    const Vector2 next{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    for (int click = 0; click < 2; ++click) {
+        Engine::Input::QueuePointer(0, next, PointerPhase::Down);
+        Frames(1);
+        Engine::Input::QueuePointer(0, next, PointerPhase::Up);
+        Frames(8);  // about a tenth of a second between the clicks
+    }
+    EXPECT_EQ(EndScreen(), nullptr);
+    EXPECT_EQ(c->curLevel, 1);
+    EXPECT_EQ(c->gamePhase, GamePhase::Prepare);
+    EXPECT_EQ(c->gameResult, GameResult::Unknown);
+    EXPECT_EQ(log.Count("fail_level"), 1) << "only the loss above";
+
+    ASSERT_GT(RunUntil([&] { return level()->OpeningEnded(); }, 1.0f), 0);
+    std::vector<Vector2> second = Path();
+    ASSERT_GT(Draw(second), 0);
+    Lift(second.back());
+    ASSERT_GT(RunUntil([&] { return c->gamePhase == GamePhase::Endgame; }, 1.0f), 0);
+    EXPECT_EQ(c->gameResult, GameResult::Win);
+}
+
 TEST_F(ClassicSceneTest, ClassicScene_RewardedHintPlaysTheSolutionUntilTheNextTouch) {
     Load();
     Hud()->DoHintByAds(false);
@@ -249,7 +304,10 @@ TEST_F(ClassicSceneTest, ClassicScene_IdleHelpShowsTheHandAndTheGlow) {
         Load();
         EXPECT_EQ(Hud()->skipButtonGlow->activeSelf(), k.glowAtOnce) << k.losses;
         EXPECT_FALSE(c->handNoti->gameObject()->activeSelf());
-        Seconds(c->timeLimited - 0.2f);  // the help was scheduled 0.2 s into the scene
+        // The help was scheduled 0.2 s into the scene; Load returns once the level's opening has
+        // ended, a little later.
+        const float helpAt = 0.2f + c->timeLimited;
+        Seconds(helpAt - 0.1f - Now());
         EXPECT_FALSE(c->handNoti->gameObject()->activeSelf());
         Seconds(0.2f);
         EXPECT_TRUE(c->handNoti->gameObject()->activeSelf()) << "level 1 is below the hand limit";

@@ -77,7 +77,8 @@ protected:
         WorldFixture::TearDown();
     }
 
-    // Loads the scene and runs its start; `find` returns the scene's controller.
+    // Loads the scene and runs its start until its first level takes presses; returns the
+    // scene's controller.
     template <typename Controller>
     Controller* LoadScene(int buildIndex) {
         Ostrel::App::SceneTable::Register();
@@ -85,6 +86,7 @@ protected:
         Seconds(0.3f);
         Controller* controller = Controller::Instance();
         c = controller;
+        if (c) RunUntil([&] { return !level() || level()->OpeningEnded(); }, 1.0f);
         return controller;
     }
 
@@ -142,7 +144,7 @@ protected:
                                     Ostrel::App::EndScreenAnswers::PressReady(kFrame);
                                     return c->curLevel == i &&
                                            c->gamePhase == Ostrel::OEnum::GamePhase::Prepare && !Blocked() &&
-                                           ready();
+                                           level() && level()->OpeningEnded() && ready();
                                 },
                                 8.0f) > 0;
             if (!up) {

@@ -5,9 +5,11 @@
 #include "engine/backend/raster/OffscreenRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
+#include "engine/render/Screen.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/MainThread.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 
 namespace Engine {
 
@@ -33,6 +35,10 @@ int HeadlessBackend::RunScreenshot(const std::string& file, float atSeconds, int
     Input::Install();
     OffscreenRenderer offscreen(width, height);
     if (!offscreen.ok()) return 1;
+    // From the first frame, as a window of that size would, so the game lays out and fits its
+    // camera for the picture it will take.
+    Screen::SetSize(offscreen.width(), offscreen.height());
+    Canvas::SetScreenSize(offscreen.width(), offscreen.height());
     bool done = false, saved = false;
     FrameLoop::SetHook(FrameStage::Render, [&] {
         if (done || Time::UnscaledTimeAsDouble() + 1e-6 < atSeconds) return;

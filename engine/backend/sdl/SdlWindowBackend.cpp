@@ -176,6 +176,10 @@ void SdlWindowBackend::HandleEvent(const void* raw) {
                 case SDL_WINDOWEVENT_CLOSE:
                     Application::Quit();
                     break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // Before this frame's updates, so the layout and the camera follow at once.
+                    if (g_window) UpdateDisplaySize();
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     SetFocus(true);
                     break;

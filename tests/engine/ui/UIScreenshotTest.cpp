@@ -3,6 +3,7 @@
 #include "engine/backend/raster/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIFactory.h"
@@ -67,6 +68,32 @@ TEST_F(UIScreenshot, HalfFilledImageIsHalfDrawnAndLabelBoxHoldsText) {
     label->SetText("Level 13");
     off.RenderWorld();
     EXPECT_GT(Engine::UIRenderer::TextTexturesMade(), made);
+}
+
+// A pill-shaped bar with a border fills as a shorter pill: the filled part's right end is as
+// round as the left, not the straight cut through a stretched picture.
+TEST_F(UIScreenshot, BorderedFillKeepsRoundEndsAtHalf) {
+    Engine::Sprite::SetDecodeOnLoad(true);
+    auto* bar = UI::NewImage("bar", canvas->transform(), {800, 100}, Engine::Color::Red(),
+                             Engine::Sprite::Load("sprites/endlevel/bar"));
+    ASSERT_NE(bar->sprite, nullptr);
+    UI::Place(bar->gameObject(), {0.5f, 0.5f}, {0, 400}, {800, 100});
+    bar->type = Engine::ImageType::Filled;
+    bar->fillMethod = Engine::FillMethod::Horizontal;
+    for (float& b : bar->border) b = 24;
+    bar->SetFillAmount(0.5f);
+    Frames(1);
+
+    Engine::OffscreenRenderer off(kW, kH);
+    ASSERT_TRUE(off.ok());
+    off.RenderWorld();
+    // The filled part spans x 70..270 and y 255..305 in pixels; its corners are cut round.
+    for (int x : {71, 268}) {
+        EXPECT_LT(off.GetPixel(x, 256).r, 100) << "corner at x " << x;
+        EXPECT_GT(off.GetPixel(x, 280).r, 200) << "end at x " << x;
+    }
+    EXPECT_GT(off.GetPixel(170, 256).r, 200);
+    EXPECT_LT(off.GetPixel(290, 280).r, 10);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,7 +115,8 @@ struct LayoutCase {
 };
 
 TEST_F(UITest, AnchorsAndPivotsPlaceRectsAtEveryWindowSize) {
-    for (LayoutCase s : {LayoutCase{1080, 1920}, LayoutCase{540, 960}, LayoutCase{1200, 1920}}) {
+    for (LayoutCase s : {LayoutCase{1080, 1920}, LayoutCase{540, 960}, LayoutCase{1200, 1920},
+                         LayoutCase{540, 1170}, LayoutCase{720, 960}}) {
         Engine::World::Reset();
         Engine::Canvas::SetScreenSize(s.w, s.h);
         auto* canvas = UI::NewCanvas("c", 0);
@@ -123,7 +126,8 @@ TEST_F(UITest, AnchorsAndPivotsPlaceRectsAtEveryWindowSize) {
         auto* full = UI::NewElement("full", canvas->transform());
         UI::Fill(full);
         Engine::Canvas::UpdateAllLayouts();
-        float scale = s.h / 1920.0f;
+        // The whole reference stays on screen: the narrower side decides.
+        float scale = std::min(s.w / 1080.0f, s.h / 1920.0f);
         Engine::Vector3 c[4];
         UI::Rect(corner)->GetWorldCorners(c);
         EXPECT_NEAR(c[2].x, s.w - 20 * scale, 0.01) << s.w;
