@@ -1,5 +1,6 @@
 #include "framework/widgets/CustomTextExtension.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 #include "framework/widgets/LocalizeHook.h"
 

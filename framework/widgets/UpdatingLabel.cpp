@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "framework/utils/StringUtility.h"
 
