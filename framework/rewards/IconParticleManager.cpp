@@ -1,6 +1,7 @@
 #include "framework/rewards/IconParticleManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "framework/pool/ThePool.h"
 #include "framework/rewards/IconParticle.h"
 
@@ -52,9 +53,12 @@ Engine::Vector2 PivotOffset(const Engine::RectTransform* r) {
 }
 }  // namespace
 
-// Overlay canvases stand in screen pixels, so a world position is its own screen point.
+// Overlay canvases stand in screen pixels, so a world position is its own screen point once the
+// canvases are placed for the screen (a box spawned this frame may not be yet), as the event
+// system places them before it hit-tests.
 Engine::Vector2 IconParticleManager::SwitchToRectTransform(Engine::RectTransform* from,
                                                            Engine::RectTransform* to) {
+    Engine::Canvas::UpdateAllLayouts();
     Engine::Vector3 world = from->position();
     Engine::Vector2 screen = Engine::Vector2(world.x, world.y) + PivotOffset(from);
     Engine::Vector3 local = to->InverseTransformPoint({screen.x, screen.y, to->position().z});
