@@ -5,6 +5,7 @@
 #include "app/scenes/StartupScenes.h"
 #include "app/scenes/TutorialScene.h"
 #include "engine/core/SceneManager.h"
+#include "framework/rewards/layouts/RewardLayouts.h"
 #include "template/scenes/TemplatePopups.h"
 
 namespace Ostrel::App {
@@ -12,6 +13,8 @@ namespace Ostrel::App {
 void SceneTable::Register() {
     // The service layer's dialogs show through the template's popup stack in every scene.
     TemplatePopups::Register();
+    // The reward box and icon bursts exist as templates for any screen that shows rewards.
+    RewardLayouts::Register();
     Engine::SceneManager::RegisterScene(StartupScenes::kIdleIndex, StartupScenes::kIdleName,
                                         &StartupScenes::BuildIdle);
     Engine::SceneManager::RegisterScene(StartupScenes::kLoadingIndex, StartupScenes::kLoadingName,

@@ -320,6 +320,87 @@ def pencil_draw(rng):
     return t.data
 
 
+# ---- the template's clips (played by the template's audio under "Sounds/...") ----------------
+
+def ui_click(rng):
+    t = Track(0.07)
+    t.add(0, tone(1900, 0.05, partials=((1, 1), (2.1, 0.15)), attack=0.0008, release=0.03, glide=0.75))
+    t.add(0, shape(highpass(noise(0.008, rng), 3000), env(int(0.008 * RATE), 0.0005, 0.006)), 0.25)
+    return t.data
+
+
+def open_popup(rng):
+    t = Track(0.32)
+    t.add(0, tone(330, 0.16, partials=((1, 1), (2, 0.25), (3, 0.08)), attack=0.004, release=0.14, glide=2.2), 0.8)
+    t.add(0.09, bell(midi(81), 0.22, bright=0.3), 0.35)
+    return t.data
+
+
+def close_popup(rng):
+    t = Track(0.3)
+    t.add(0, tone(760, 0.18, partials=((1, 1), (2, 0.2)), attack=0.003, release=0.16, glide=0.42), 0.8)
+    t.add(0, shape(sweep_bandpass(noise(0.16, rng), 3200, 800, q=0.8), env(int(0.16 * RATE), 0.01, 0.14)), 0.3)
+    return t.data
+
+
+def confirm(rng):
+    t = Track(0.6)
+    t.add(0, bell(midi(76), 0.4, bright=0.4), 0.7)
+    t.add(0.09, bell(midi(83), 0.5, bright=0.4), 0.8)
+    return t.data
+
+
+def spin_tick(rng):
+    t = Track(0.05)
+    t.add(0, tone(2600, 0.025, partials=((1, 1), (1.7, 0.4)), attack=0.0005, release=0.015))
+    t.add(0, shape(bandpass(noise(0.01, rng), 1200, 4000), env(int(0.01 * RATE), 0.0003, 0.008)), 0.5)
+    return t.data
+
+
+def claim_bonus(rng):
+    t = Track(1.4)
+    for k, note in enumerate((72, 76, 79, 84, 88)):
+        t.add(k * 0.06, bell(midi(note), 0.9 - k * 0.08, bright=0.6), 0.6)
+    for note in (60, 64, 67):
+        t.add(0.3, brass(midi(note), 0.8), 0.35)
+    for k in range(8):
+        t.add(0.35 + rng.uniform(0, 0.6), bell(midi(rng.choice((91, 96, 100))), 0.2, bright=0.9), 0.15)
+    return t.data
+
+
+def coin_sound(rng):
+    t = Track(0.45)
+    t.add(0, bell(midi(95), 0.3, bright=0.8), 0.7)
+    t.add(0.055, bell(midi(100), 0.38, bright=0.6), 0.9)
+    return t.data
+
+
+def collectible(rng):
+    t = Track(0.5)
+    t.add(0, tone(660, 0.2, partials=((1, 1), (2, 0.3), (3, 0.1)), attack=0.003, release=0.18, glide=2.0), 0.6)
+    for k, note in enumerate((88, 91, 95)):
+        t.add(0.06 + k * 0.05, bell(midi(note), 0.25, bright=0.7), 0.3)
+    return t.data
+
+
+def duck_fly(rng):
+    t = Track(0.7)
+    for k in range(6):
+        flap = shape(bandpass(noise(0.06, rng), 300, 1800), env(int(0.06 * RATE), 0.01, 0.05))
+        t.add(k * 0.1, flap, 0.7 - k * 0.06)
+    t.add(0.05, tone(900, 0.55, partials=((1, 1), (2, 0.1)), attack=0.05, release=0.5, vibrato=0.02, glide=1.6), 0.25)
+    return t.data
+
+
+def duck_land(rng):
+    t = Track(0.55)
+    t.add(0, tone(120, 0.25, partials=((1, 1), (1.5, 0.3)), attack=0.001, release=0.22, glide=0.55))
+    t.add(0, shape(lowpass(noise(0.06, rng), 700), env(int(0.06 * RATE), 0.001, 0.05)), 0.7)
+    t.add(0.16, tone(170, 0.15, partials=((1, 1), (2, 0.2)), attack=0.001, release=0.12, glide=0.7), 0.35)
+    t.add(0.22, pluck(midi(79), 0.25, bright=0.3), 0.2)
+    return t.data
+
+
 # ---- music ---------------------------------------------------------------------------------
 
 def music(bpm, key, chords, melody, seed, pad_gain=0.22, style="pluck"):
@@ -366,6 +447,22 @@ def lobby_music(rng):
     return music(84, 53, chords, melody, seed=23, pad_gain=0.26, style="bell")
 
 
+def gameplay_bg_music(rng):
+    # G major, I - V - vi - IV, a little brisker than the game's own music.
+    chords = [(0, 4, 7), (-5, -1, 2), (-3, 0, 4), (-7, -3, 0)]
+    melody = [(0, 19, 1), (1, 16, 1), (2, 14, 1), (3, 12, 1), (4, 14, 2), (6, 19, 2),
+              (8, 16, 1), (9, 12, 1), (10, 11, 2), (12, 12, 1), (13, 14, 1), (14, 16, 2)]
+    return music(104, 55, chords, melody, seed=31)
+
+
+def lobby_bg_music(rng):
+    # D major, I - IV - vi - V with a bell lead, relaxed.
+    chords = [(0, 4, 7), (5, 9, 12), (-3, 0, 4), (7, 11, 14)]
+    melody = [(0, 26, 2), (2, 24, 1), (3, 21, 1), (4, 24, 2), (6, 28, 2),
+              (8, 26, 1.5), (9.5, 24, 0.5), (10, 21, 2), (12, 23, 1), (13, 24, 1), (14, 26, 2)]
+    return music(88, 50, chords, melody, seed=37, pad_gain=0.24, style="bell")
+
+
 CLIPS = [
     ("Button", button, 0.7, False),
     ("Click", click, 0.7, False),
@@ -382,6 +479,18 @@ CLIPS = [
     ("PencilDraw", pencil_draw, 0.35, True),
     ("InGameMusic", in_game_music, 0.6, True),
     ("LobbyMusic", lobby_music, 0.6, True),
+    ("ui_click", ui_click, 0.7, False),
+    ("ClosePopup", close_popup, 0.7, False),
+    ("OpenPopup", open_popup, 0.7, False),
+    ("Confirm", confirm, 0.75, False),
+    ("spin", spin_tick, 0.6, False),
+    ("claim_bonus", claim_bonus, 0.8, False),
+    ("CoinSound", coin_sound, 0.75, False),
+    ("collectible01", collectible, 0.75, False),
+    ("item_duck_fly", duck_fly, 0.7, False),
+    ("item_duck_generator_land", duck_land, 0.75, False),
+    ("GameplayBgMusic", gameplay_bg_music, 0.6, True),
+    ("LobbyBgMusic01", lobby_bg_music, 0.6, True),
 ]
 
 
@@ -392,7 +501,7 @@ def main():
     for name, make, peak, loop in CLIPS:
         rng = random.Random(name)
         path = write(folder, name, make(rng), peak, loop)
-        print("%-14s %6.2f s  %s" % (name, os.path.getsize(path) / 2 / RATE, os.path.relpath(path)))
+        print("%-24s %6.2f s  %s" % (name, os.path.getsize(path) / 2 / RATE, os.path.relpath(path)))
 
 
 if __name__ == "__main__":

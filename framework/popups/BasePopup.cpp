@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/popups/UICameraManager.h"
 #include "framework/popups/UIManager.h"
 #include "framework/utils/SceneObjectExtensions.h"
@@ -96,6 +97,6 @@ void BasePopup::OnLostFocus() {
 }
 
 void BasePopup::Close() {
-    // The template's click sound plays here once the template audio exists.
+    AudioManager::OnClickSound();
     UIManager::Instance()->HidePopup(this);
 }

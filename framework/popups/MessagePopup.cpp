@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Anim.h"
 #include "engine/ui/Label.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/popups/UIManager.h"
 #include "framework/singletons/SceneInstance.h"
 
@@ -22,7 +23,7 @@ void MessagePopup::ShowAsInfo(const std::string& title, const std::string& messa
 }
 
 void MessagePopup::OnClickButton() {
-    // The template's click sound plays here once the template audio exists.
+    AudioManager::OnClickSound();
     UIManager::Instance()->HidePopup();
     if (_action) _action();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Resources.h"
+#include "framework/widgets/LocalizeHook.h"
 
 namespace {
 
@@ -79,4 +80,8 @@ std::string LocalizeMgr::GetString(const std::string& key) const {
     if (it != keyValues.end()) return it->second;
     Engine::Debug::LogError("Key Not exist " + key + " ");
     return key;
+}
+
+void LocalizeMgr::InstallLabelHook() {
+    LocalizeHook::Install([](const std::string& key) { return LocalizeMgr::Instance()->GetString(key); });
 }

@@ -26,4 +26,6 @@ public:
     static std::map<std::string, std::string> Parse(std::string_view text);
     // The system language as the locale settings name it: LC_ALL, then LC_MESSAGES, then LANG.
     static std::string SystemLanguage();
+    // Lets the framework's self-localising labels read this table.
+    static void InstallLabelHook();
 };

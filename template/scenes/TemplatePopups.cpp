@@ -3,6 +3,7 @@
 #include "framework/popups/layouts/PopupLayouts.h"
 #include "services/ads/layouts/WaitingForGiftPopupLayout.h"
 #include "template/records/GameConst.h"
+#include "template/records/LocalizeMgr.h"
 
 namespace TemplatePopups {
 
@@ -10,6 +11,7 @@ void Register() {
     PopupLayouts::Register();
     Tavoro::AdLayouts::RegisterWaitingForGiftPopup();
     GameConst::InstallPopupNames();
+    LocalizeMgr::InstallLabelHook();
 }
 
 }  // namespace TemplatePopups
