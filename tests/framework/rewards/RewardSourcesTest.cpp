@@ -55,7 +55,9 @@ TEST_F(RewardSourcesTest, ShippedSourcesGrantTheirCurrencyTimesTheBonus) {
         Vantix::Systems::ResourceInGameStruct record = source->GenerateValue();
         ASSERT_NE(record.icon, nullptr);
         EXPECT_NE(Engine::Sprite::Load(record.icon->path), nullptr);
-        if (c.value) EXPECT_EQ(record.value, c.value);
+        if (c.value) {
+            EXPECT_EQ(record.value, c.value);
+        }
         EXPECT_GT(record.value, 0);
         EXPECT_EQ(record.special, 0);
         int before = c.balance();
