@@ -12,6 +12,7 @@
 #include "gameplay/data/LevelSO.h"
 #include "gameplay/effects/DotEffect.h"
 #include "screens/layouts/EndLevelLayouts.h"
+#include "screens/layouts/ShopLayouts.h"
 #include "screens/play/PlayScreens.h"
 
 namespace Ostrel::App {
@@ -21,7 +22,9 @@ void ClassicScene::RegisterAssets() {
     // The start-up scene will do this once it exists; a special level's win stores its card here.
     Manager::DataManager::RegisterCollectionStore();
     EffectTemplates::Register();
-    Box::PlayScreens::Register(Engine::Resources::LoadAsset<Data::ItemShopData>(Data::ItemShopData::kPath));
+    auto shop = Engine::Resources::LoadAsset<Data::ItemShopData>(Data::ItemShopData::kPath);
+    Box::PlayScreens::Register(shop);
+    Box::Layout::RegisterShopBox(shop);
     Box::EndLayout::RegisterEndLevelBoxes(Box::EndLayout::ShippedData());
 }
 

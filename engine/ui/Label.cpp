@@ -16,6 +16,7 @@ struct Piece {
     Color color;
     bool hasColor;
     std::string sprite;
+    int spriteIndex = -1;
     bool space = false;
     bool newline = false;
     float width = 0;
@@ -159,6 +160,9 @@ void Label::Layout() const {
                     flushWord();
                     Piece t{"",    Combine(bold, italic),         sizes.back(), Color(),
                             false, name.empty() ? "sprite" : name};
+                    if (!name.empty() && name.size() < 6 &&
+                        name.find_first_not_of("0123456789") == std::string::npos)
+                        t.spriteIndex = std::atoi(name.c_str());
                     tokens.push_back(std::move(t));
                 } else {
                     handled = false;
@@ -266,6 +270,7 @@ void Label::Layout() const {
                 run.color = t->color;
                 run.hasColor = t->hasColor;
                 run.sprite = t->sprite;
+                run.spriteIndex = t->spriteIndex;
                 run.x = x;
                 run.y = y;
                 run.width = t->width;

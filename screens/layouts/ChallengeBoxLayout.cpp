@@ -9,13 +9,14 @@
 namespace Ostrel::Box::Layout {
 namespace {
 
-// The shop, settings and guide buttons get their handlers with their screens.
+// The settings and guide buttons get their handlers with their screens.
 Engine::GameObject* Build(Engine::Transform* parent) {
     Engine::Canvas* canvas = BoxRoot("ChallengeBox", parent);
     auto* box = canvas->gameObject()->AddComponent<ChallengeBox>();
     PlayHudLayout::Buttons buttons = PlayHudLayout::Build<ChallengeBox, Core::ChallengeDomain>(
         *box, canvas, "Challenge\nlevel 1", 68, 200);
     buttons.home->onClick.AddPersistentListener([box] { box->HomeButton(); }, box);
+    buttons.shop->onClick.AddPersistentListener([box] { box->ShopButton(); }, box);
     return canvas->gameObject();
 }
 

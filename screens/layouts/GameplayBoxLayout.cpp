@@ -9,7 +9,7 @@
 namespace Ostrel::Box::Layout {
 namespace {
 
-// The home, shop, settings and guide buttons get their handlers with their screens.
+// The home, settings and guide buttons get their handlers with their screens.
 Engine::GameObject* Build(Engine::Transform* parent) {
     Engine::Canvas* canvas = BoxRoot("GameplayBox", parent);
     auto* box = canvas->gameObject()->AddComponent<GameplayBox>();
@@ -18,6 +18,7 @@ Engine::GameObject* Build(Engine::Transform* parent) {
     box->backButton = buttons.home;
     box->collectionButton = buttons.shop;
     box->settingButton = buttons.setting;
+    buttons.shop->onClick.AddPersistentListener([box] { box->ShopButton(); }, box);
     buttons.panel->onReverseStart.AddPersistentListener([box] { box->OnCloseAnimationStart(); }, box);
     buttons.panel->onReverseComplete.AddPersistentListener([box] { box->OnCloseAnimationDone(); }, box);
     return canvas->gameObject();

@@ -13,6 +13,7 @@
 #include "screens/loading/LoadingBox.h"
 #include "screens/play/PlayHud.h"
 #include "screens/play/RewardedAds.h"
+#include "screens/shop/ShopBox.h"
 #include "services/analytics/MParameter.h"
 #include "services/analytics/TrackingManager.h"
 
@@ -128,6 +129,10 @@ void ChallengeBox::HomeButton() {
     DataManager::Set_BackFromChallenge(true);
     if (LoadingBox* loading = Vantix::ScreenManager::OpenScreen<LoadingBox>())
         loading->SetupProperties(kClassicScene, kLoadingTime);
+}
+
+void ChallengeBox::ShopButton() {
+    Vantix::ScreenManager::OpenScreen<ShopBox>();
 }
 
 void ChallengeBox::OnBadgeEnd() {

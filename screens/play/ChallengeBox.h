@@ -60,6 +60,8 @@ public:
     void DoHintByAds(bool completed);
     // Back to the classic scene, which opens on the home screen.
     void HomeButton();
+    // Opens the pen and background shop.
+    void ShopButton();
 
     // Layout events.
     void OnBadgeEnd();

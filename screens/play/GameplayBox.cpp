@@ -17,6 +17,7 @@
 #include "screens/endlevel/EndgameBox.h"
 #include "screens/play/PlayHud.h"
 #include "screens/play/RewardedAds.h"
+#include "screens/shop/ShopBox.h"
 
 #include "services/analytics/MParameter.h"
 #include "services/analytics/TrackingManager.h"
@@ -124,6 +125,10 @@ void GameplayBox::DoHintByAds(bool completed) {
         controller->StopNoti();
     }
     SendBooster("hint");
+}
+
+void GameplayBox::ShopButton() {
+    Vantix::ScreenManager::OpenScreen<ShopBox>();
 }
 
 void GameplayBox::SendBooster(const char* booster) {

@@ -67,6 +67,8 @@ public:
     void HintByAds();
     void DoSkipByAds(bool completed);
     void DoHintByAds(bool completed);
+    // Opens the pen and background shop.
+    void ShopButton();
 
     // Layout events.
     void OnBadgeEnd();
