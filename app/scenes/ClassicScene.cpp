@@ -11,6 +11,7 @@
 #include "gameplay/data/ItemShopData.h"
 #include "gameplay/data/LevelSO.h"
 #include "gameplay/effects/DotEffect.h"
+#include "screens/layouts/CollectionLayouts.h"
 #include "screens/layouts/EndLevelLayouts.h"
 #include "screens/layouts/ShopLayouts.h"
 #include "screens/play/PlayScreens.h"
@@ -25,6 +26,7 @@ void ClassicScene::RegisterAssets() {
     auto shop = Engine::Resources::LoadAsset<Data::ItemShopData>(Data::ItemShopData::kPath);
     Box::PlayScreens::Register(shop);
     Box::Layout::RegisterShopBox(shop);
+    Box::Layout::RegisterCollectionBoxes();
     Box::EndLayout::RegisterEndLevelBoxes(Box::EndLayout::ShippedData());
 }
 

@@ -14,6 +14,7 @@
 #include "gameplay/controllers/TrackingController.h"
 #include "gameplay/data/DataManager.h"
 #include "gameplay/domains/DrawDomain.h"
+#include "screens/collection/SpecialBookBox.h"
 #include "screens/endlevel/EndgameBox.h"
 #include "screens/play/PlayHud.h"
 #include "screens/play/RewardedAds.h"
@@ -139,9 +140,21 @@ void GameplayBox::SendBooster(const char* booster) {
 
 void GameplayBox::OnBadgeEnd() {
     PlayHud::SetOn(WinContent, false);
-    // The collection book's reveal of a special level's card joins here with the book screen.
+    GameController* controller = GameController::Instance();
+    if (controller && controller->IsSpecialLevel()) {
+        const int position = controller->GetLevelCollected();
+        SpecialBookBox* book = Vantix::ScreenManager::GetScreen<SpecialBookBox>();
+        // A first reveal: the book counts the passed level and opens the end screen itself.
+        if (book && book->CardCollectedYet(position)) {
+            controller->CloseSpecialItemOfLevel();
+            book->FindAndOpenPage(position, [] {
+                if (GameController* c = GameController::Instance()) c->OpenCard();
+            });
+            return;
+        }
+    }
     DataManager::Plus_PassLevel(1);
-    if (GameController* controller = GameController::Instance()) controller->DisableLevel();
+    if (controller) controller->DisableLevel();
     OpenEndOfLevel();
 }
 
