@@ -121,7 +121,8 @@ void ScrollRect::OnDrag(PointerEventData& e) {
                           : (horizontal && !vertical ? std::fabs(travel.x) : travel.Magnitude());
         if (along < dragThreshold) return;
         dragging_ = true;
-        PointerLocal(e.position, lastLocal_);
+        // From where the finger went down, so the content stays under it.
+        PointerLocal(e.pressPosition, lastLocal_);
     }
     e.eligibleForClick = false;
     Vector2 local;

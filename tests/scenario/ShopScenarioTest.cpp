@@ -143,6 +143,8 @@ TEST_F(ShopScenarioTest, Scenario_BuyAndChooseThenASpecialWinRevealsItsCard) {
     EXPECT_EQ(DataManager::Get_PassLevel(), 0);
     Seconds(0.75f);
     Screenshot("book-reveal.png", 540, 960);
+    Screenshot("book-reveal-tall.png", 540, 1170);
+    EXPECT_TRUE(Blocked()) << "no touch gets through while the card is revealed";
     auto endShown = [] {
         auto* end = Vantix::ScreenManager::GetScreen<Ostrel::Box::EndgameBox>();
         return end && end->gameObject()->activeSelf();
