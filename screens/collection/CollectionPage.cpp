@@ -17,6 +17,7 @@ void CollectionPage::OpenPage() {
     gameObject()->SetActive(true);
     animationSeq.Kill();
     animationSeq = Motion::NewSequence(this);
+    animationSeq.Ease(Engine::Ease::Linear);
     for (size_t i = 0; i < listCards.size(); ++i) {
         CollectionCard* card = listCards[i].Get();
         if (!card) continue;

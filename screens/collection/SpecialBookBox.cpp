@@ -35,6 +35,7 @@ void SpecialBookBox::FindAndOpenPage(int level, std::function<void()> onComplete
     }
     motion_.Kill();
     motion_ = Motion::NewSequence(this);
+    motion_.Ease(Engine::Ease::Linear);
     if (label) {
         label->SetAlpha(0);
         motion_.Append(
@@ -67,6 +68,7 @@ void SpecialBookBox::RefreshBook() {
 void SpecialBookBox::CloseBook() {
     motion_.Kill();
     motion_ = Motion::NewSequence(this);
+    motion_.Ease(Engine::Ease::Linear);
     if (Engine::Label* label = title.Get()) {
         label->SetAlpha(1);
         motion_.Append(

@@ -258,13 +258,13 @@ Engine::GameObject* Build(Engine::Transform* parent, std::shared_ptr<const Data:
     pen->preserveAspect = false;
     box->currentPen = pen;
 
-    // Tabs over the cards' panel; which one is in front is the box's business.
+    // Tabs over the cards' panel (which one is in front is the box's business), from under the
+    // preview to the bottom, so a taller screen shows more cards.
     Engine::GameObject* tabsGo = UI::NewElement("Tabs", c, {1040, 1120});
     Engine::RectTransform* tabs = UI::Rect(tabsGo);
-    tabs->SetAnchors({0, 0}, {1, 0});
-    tabs->SetPivot({0.5f, 0});
-    tabs->SetSizeDelta({-40, 1120});
-    tabs->SetAnchoredPosition({0, 0});
+    tabs->SetAnchors({0, 0}, {1, 1});
+    tabs->SetOffsetMin({20, 0});
+    tabs->SetOffsetMax({-20, -800});
     Tab penTab = BuildTab("PenTab", tabsGo->transform(), -255, "Pens");
     Tab bgTab = BuildTab("BgTab", tabsGo->transform(), 255, "Backgrounds");
     box->penTabImage = penTab.image;

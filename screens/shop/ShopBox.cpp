@@ -112,6 +112,7 @@ template <typename Card>
 void ShopBox::ScaleIn(const std::vector<Engine::Ref<Card>>& cards, float stagger) {
     effect.Kill();
     effect = Motion::NewSequence(this);
+    effect.Ease(Engine::Ease::Linear);
     for (size_t i = 0; i < cards.size(); ++i) {
         Card* card = cards[i].Get();
         if (!card) continue;
