@@ -101,6 +101,8 @@ TEST_F(ShopScenarioTest, Scenario_BuyAndChooseThenASpecialWinRevealsItsCard) {
     EXPECT_EQ(DataManager::Get_PenCard(*catalogue, 0), ItemShopState::Owned);
     EXPECT_EQ(shop->currentPen->sprite, pens[1].sprite);
     EXPECT_EQ(log.Count("get_skin"), 1);
+    Seconds(0.2f);
+    Screenshot("shop-bought.png", 540, 960);
 
     Tap(shop->bgTabTrans.Get());
     Seconds(1.0f);
