@@ -146,9 +146,10 @@ TEST_F(ShopTest, UnlockButtonShowsThePriceTheAdOrTheLevelsLeft) {
         EXPECT_EQ(card->border->sprite, card->unOwnedBorder);
         EXPECT_FALSE(On(card->tick));
         EXPECT_FALSE(On(card->glowBorderGO));
-        if (k.pen != 3)
+        if (k.pen != 3) {
             EXPECT_EQ(card->buttonTitle->spriteAsset,
                       k.pen == 2 ? card->buttonAdsAsset : card->buttonCoinAsset);
+        }
     }
 
     ShopCard* card = Pen(1);
