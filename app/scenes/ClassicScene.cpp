@@ -11,7 +11,9 @@
 #include "gameplay/data/ItemShopData.h"
 #include "gameplay/data/LevelSO.h"
 #include "gameplay/effects/DotEffect.h"
+#include "screens/layouts/CollectionLayouts.h"
 #include "screens/layouts/EndLevelLayouts.h"
+#include "screens/layouts/ShopLayouts.h"
 #include "screens/play/PlayScreens.h"
 #include "screens/popups/PopupScreens.h"
 
@@ -22,7 +24,10 @@ void ClassicScene::RegisterAssets() {
     // The start-up scene will do this once it exists; a special level's win stores its card here.
     Manager::DataManager::RegisterCollectionStore();
     EffectTemplates::Register();
-    Box::PlayScreens::Register(Engine::Resources::LoadAsset<Data::ItemShopData>(Data::ItemShopData::kPath));
+    auto shop = Engine::Resources::LoadAsset<Data::ItemShopData>(Data::ItemShopData::kPath);
+    Box::PlayScreens::Register(shop);
+    Box::Layout::RegisterShopBox(shop);
+    Box::Layout::RegisterCollectionBoxes();
     Box::EndLayout::RegisterEndLevelBoxes(Box::EndLayout::ShippedData());
     Box::PopupScreens::Register();
 }

@@ -72,4 +72,18 @@ void DrawList::Sort() {
         std::sort(items_.begin() + p.firstItem, items_.begin() + p.firstItem + p.itemCount, KeyLess);
 }
 
+void DrawList::ClipItemsFrom(size_t firstItem, Rect clip) {
+    for (size_t i = firstItem; i < items_.size(); ++i) {
+        DrawItem& item = items_[i];
+        if (item.clipped) {
+            float x0 = std::max(item.clip.xMin(), clip.xMin()), y0 = std::max(item.clip.yMin(), clip.yMin());
+            float x1 = std::min(item.clip.xMax(), clip.xMax()), y1 = std::min(item.clip.yMax(), clip.yMax());
+            item.clip = Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
+        } else {
+            item.clipped = true;
+            item.clip = clip;
+        }
+    }
+}
+
 }  // namespace Engine

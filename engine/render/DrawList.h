@@ -97,6 +97,8 @@ public:
     uint32_t ItemIndexCount() const { return items_.back().indexCount; }
     // Drops an item that ended up with no triangles.
     void EndItem();
+    // Clips the items from `firstItem` on to `clip` (target pixels), within any clip they have.
+    void ClipItemsFrom(size_t firstItem, Rect clip);
 
     // Sorts each pass's items by key. The builder calls it once the frame is complete.
     void Sort();

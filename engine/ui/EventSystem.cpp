@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 
 namespace Engine {
 namespace {
@@ -121,7 +122,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screen) {
         for (size_t d = 0; d < graphics.size(); ++d) {
             Graphic* g = graphics[d];
             if (!g->raycastTarget || !CanvasGroup::BlocksRaycastsAt(g->transform())) continue;
-            if (!g->HitTest(screen)) continue;
+            if (!g->HitTest(screen) || !RectMask::Reaches(g->transform(), screen)) continue;
             hits.push_back({g, LayerRank(sorting->sortingLayerName), sorting->sortingOrder,
                             static_cast<int>(ci), static_cast<int>(d)});
         }
@@ -184,6 +185,7 @@ void EventSystem::ProcessPointer(int pointerId, PointerPhase phase, Vector2 scre
             p.down = true;
             p.data.pressPosition = screen;
             p.data.dragging = false;
+            p.data.eligibleForClick = true;
             GameObject* pressOwner = nullptr;
             bool interactable = !hit || CanvasGroup::InteractableAt(hit->transform());
             FindHandler<IPointerDownHandler>(hit, &pressOwner);
@@ -219,7 +221,7 @@ void EventSystem::ProcessPointer(int pointerId, PointerPhase phase, Vector2 scre
                     Send<IPointerUpHandler>(pr, [&](auto* h) { h->OnPointerUp(p.data); });
                 GameObject* clickHere = nullptr;
                 FindHandler<IPointerClickHandler>(hit, &clickHere);
-                if (GameObject* ct = p.clickTarget.Get(); ct && ct == clickHere)
+                if (GameObject* ct = p.clickTarget.Get(); ct && ct == clickHere && p.data.eligibleForClick)
                     Send<IPointerClickHandler>(ct, [&](auto* h) { h->OnPointerClick(p.data); });
                 if (GameObject* d = p.dragTarget.Get(); d && p.data.dragging)
                     Send<IEndDragHandler>(d, [&](auto* h) { h->OnEndDrag(p.data); });

@@ -18,6 +18,7 @@ struct Piece {
     Color color;
     bool hasColor;
     std::string sprite;
+    int spriteIndex = -1;
     bool space = false;
     bool newline = false;
     float width = 0;
@@ -175,6 +176,9 @@ private:
                 // A sprite takes the text's size but never its colour.
                 pieces_.push_back(
                     Piece{"", Combine(bold_, italic_), sizes_.back(), Color(), false, tag.sprite});
+                // <sprite=N> names sprite N of the label's sprite asset.
+                if (tag.sprite.size() < 6 && tag.sprite.find_first_not_of("0123456789") == std::string::npos)
+                    pieces_.back().spriteIndex = std::atoi(tag.sprite.c_str());
                 break;
         }
     }
@@ -258,6 +262,7 @@ std::vector<TextRun> PlaceRuns(const std::vector<Line>& lines, UIRect r, TextAnc
                 run.color = t->color;
                 run.hasColor = t->hasColor;
                 run.sprite = t->sprite;
+                run.spriteIndex = t->spriteIndex;
                 run.x = x;
                 run.y = y;
                 run.width = t->width;

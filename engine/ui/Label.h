@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
+
+class SpriteAsset;
 
 enum class TextAnchor {
     UpperLeft,
@@ -29,12 +32,14 @@ struct TextRun {
     Color color;
     bool hasColor = false;  // otherwise the label's colour
     std::string sprite;     // inline sprite name when not empty
+    int spriteIndex = -1;   // <sprite=N>: index in the label's sprite asset
     float x = 0, y = 0;     // top-left in the label's local space (y up, so y is the top edge)
     float width = 0, height = 0;
 };
 
-// A rich-text label: <b>, <i>, <color=#RRGGBB[AA]|name>, <size=N> and <sprite name="x"> tags,
-// alignment and word wrapping. Layout is redone only when something it depends on changes.
+// A rich-text label: <b>, <i>, <color=#RRGGBB[AA]|name>, <size=N>, <sprite name="x"> and
+// <sprite=N> (sprite N of `spriteAsset`) tags, alignment and word wrapping. Layout is redone only when
+// something it depends on changes.
 class Label : public Graphic {
 public:
     Label() { raycastTarget = false; }
@@ -47,6 +52,7 @@ public:
     bool wrap = true;
     bool richText = true;
     float lineSpacing = 1.0f;
+    std::shared_ptr<const SpriteAsset> spriteAsset;
 
     // The runs for the current text and rectangle; cached.
     const std::vector<TextRun>& Runs() const;

@@ -17,6 +17,9 @@ struct PointerEventData {
     GameObject* pointerPress = nullptr;
     bool dragging = false;
     bool used = false;
+    // Set on every press; a scroll view that takes the drag clears it, so the release clicks
+    // nothing under the finger.
+    bool eligibleForClick = true;
 };
 
 // Handlers a component implements to receive pointer events. Each event goes to the first

@@ -17,7 +17,9 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAsset.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPolyline.h"
 
@@ -237,7 +239,9 @@ void DrawLabel(DrawList& list, const Mapper& m, SortKey key, Label* label, float
     for (size_t i = 0; i < runs.size() && i < cache.textures.size(); ++i) {
         const TextRun& run = runs[i];
         if (!run.sprite.empty()) {
-            auto sprite = Sprite::Load("sprites/" + run.sprite);
+            std::shared_ptr<Sprite> sprite = run.spriteIndex >= 0
+                                                 ? SpriteAsset::At(label->spriteAsset.get(), run.spriteIndex)
+                                                 : Sprite::Load("sprites/" + run.sprite);
             if (!sprite) continue;
             list.BeginItem(key, sprite->texture.get());
             float u0, v0, u1, v1;
@@ -259,10 +263,52 @@ void DrawLabel(DrawList& list, const Mapper& m, SortKey key, Label* label, float
     }
 }
 
+// A line in its sprite: the texture stretched once along the line and across its thickness, as
+// one strip mitred at the joints so bends show no gaps; no caps, which would show untextured.
+void DrawTexturedPolyline(DrawList& list, const Mapper& m, SortKey key, UIPolyline* line, Color32 c) {
+    Sprite* sprite = line->sprite.get();
+    const std::vector<Vector2>& pts = line->points;
+    const size_t n = pts.size();
+    std::vector<float> along(n, 0);
+    for (size_t i = 1; i < n; ++i) along[i] = along[i - 1] + (pts[i] - pts[i - 1]).Magnitude();
+    if (along.back() <= 1e-4f) return;
+    list.BeginItem(key, sprite->texture.get());
+    const Transform* t = line->transform();
+    float u0, v0, u1, v1;
+    SpriteUV(sprite, u0, v0, u1, v1);
+    const float hw = line->thickness * 0.5f;
+    auto normalOf = [&](size_t a, size_t b) {
+        Vector2 d = (pts[b] - pts[a]).Normalized();
+        return Vector2{-d.y, d.x};
+    };
+    uint32_t prevTop = 0, prevBottom = 0;
+    for (size_t i = 0; i < n; ++i) {
+        Vector2 nIn = i > 0 ? normalOf(i - 1, i) : normalOf(0, 1);
+        Vector2 nOut = i + 1 < n ? normalOf(i, i + 1) : nIn;
+        Vector2 miter = (nIn + nOut).Normalized();
+        float cosHalf = miter.x * nOut.x + miter.y * nOut.y;
+        float reach = hw / std::max(0.3f, cosHalf);
+        float u = u0 + (u1 - u0) * along[i] / along.back();
+        Vector2 top = m(t, pts[i] + miter * reach), bottom = m(t, pts[i] - miter * reach);
+        uint32_t it = list.AddVertex(top.x, top.y, c, u, v0),
+                 ib = list.AddVertex(bottom.x, bottom.y, c, u, v1);
+        if (i > 0) {
+            list.AddTriangle(prevTop, it, ib);
+            list.AddTriangle(prevTop, ib, prevBottom);
+        }
+        prevTop = it, prevBottom = ib;
+    }
+    list.EndItem();
+}
+
 void DrawPolyline(DrawList& list, const Mapper& m, SortKey key, UIPolyline* line) {
     if (line->points.size() < 2) return;
     Color32 c = line->DrawColor();
     if (c.a == 0) return;
+    if (line->sprite && line->sprite->texture) {
+        DrawTexturedPolyline(list, m, key, line, c);
+        return;
+    }
     list.BeginItem(key, nullptr);
     const Transform* t = line->transform();
     float hw = line->thickness * 0.5f;
@@ -293,13 +339,38 @@ void DrawPolyline(DrawList& list, const Mapper& m, SortKey key, UIPolyline* line
     list.EndItem();
 }
 
-void DrawTree(DrawList& list, const Mapper& m, SortKey base, Transform* t, float pixelScale, bool isRoot) {
+// A mask's rectangle in target pixels, within the clip it already stands in.
+Rect MaskClip(const Mapper& m, const RectMask& mask, const Rect* outer) {
+    UIRect r = mask.rectTransform()->rect();
+    const Transform* t = mask.transform();
+    Vector2 p[4] = {m(t, {r.x, r.y}), m(t, {r.x, r.y + r.height}), m(t, {r.x + r.width, r.y + r.height}),
+                    m(t, {r.x + r.width, r.y})};
+    float x0 = p[0].x, y0 = p[0].y, x1 = p[0].x, y1 = p[0].y;
+    for (const Vector2& q : p) {
+        x0 = std::min(x0, q.x), y0 = std::min(y0, q.y);
+        x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+    }
+    if (outer) {
+        x0 = std::max(x0, outer->xMin()), y0 = std::max(y0, outer->yMin());
+        x1 = std::min(x1, outer->xMax()), y1 = std::min(y1, outer->yMax());
+    }
+    return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
+}
+
+void DrawTree(DrawList& list, const Mapper& m, SortKey base, Transform* t, float pixelScale, bool isRoot,
+              const Rect* clip = nullptr) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
     if (!isRoot) {
         if (auto* nested = go->GetComponent<Canvas>(); nested && nested->enabled() && nested->overrideSorting)
             return;
     }
+    Rect masked;
+    if (auto* mask = go->GetComponent<RectMask>(); mask && mask->enabled() && mask->rectTransform()) {
+        masked = MaskClip(m, *mask, clip);
+        clip = &masked;
+    }
+    const size_t firstItem = list.Items().size();
     for (auto* g : go->GetComponents<Graphic>()) {
         if (!g->enabled()) continue;
         SortKey key = base;
@@ -311,7 +382,8 @@ void DrawTree(DrawList& list, const Mapper& m, SortKey base, Transform* t, float
         else if (auto* line = dynamic_cast<UIPolyline*>(g))
             DrawPolyline(list, m, key, line);
     }
-    for (Transform* c : t->Children()) DrawTree(list, m, base, c, pixelScale, false);
+    if (clip) list.ClipItemsFrom(firstItem, *clip);
+    for (Transform* c : t->Children()) DrawTree(list, m, base, c, pixelScale, false, clip);
 }
 
 void DrawCanvases(DrawContext& ctx) {

@@ -51,7 +51,7 @@ void ButtonBase::OnPointerDown(Engine::PointerEventData& e) {
 void ButtonBase::OnPointerUp(Engine::PointerEventData& e) {
     if (!interactable || !isPressed || e.pointerId != pointID) return;
     isPressed = false;
-    if (isInside) {
+    if (isInside && e.eligibleForClick) {
         Engine::Ref<ButtonBase> self(this);
         onClick.Invoke();
         // A listener may have closed the screen: its disable already settled the content.

@@ -63,6 +63,16 @@ std::optional<int> CompareVersionPieces(std::string_view first, std::string_view
 
 }  // namespace
 
+std::string StringUtility::GroupedNumber(std::int64_t number) {
+    std::string digits = std::to_string(number);
+    const size_t first = digits[0] == '-' ? 1 : 0;
+    for (size_t at = digits.size(); at > first + 3;) {
+        at -= 3;
+        digits.insert(at, 1, ',');
+    }
+    return digits;
+}
+
 std::string StringUtility::StandardNumber(std::int64_t number) {
     if (number == 0) return "0";
     if (number < 0) return "";

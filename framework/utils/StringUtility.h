@@ -12,6 +12,8 @@ class StringUtility {
 public:
     // Groups of three digits joined by ".": 1234567 gives "1.234.567"; negative gives "".
     static std::string StandardNumber(std::int64_t number);
+    // The "#,##0" layout with "," between groups: 1500 gives "1,500", -1500 "-1,500".
+    static std::string GroupedNumber(std::int64_t number);
     // "K", "M" or "B" without decimals: 1500 gives "1K"; below 1000 (and negative) plain.
     static std::string NumberToShortString(std::int64_t number);
     static std::string ConvertIntToTimeStr(ConvertTimeType type, double totalSeconds);

@@ -9,7 +9,7 @@
 namespace Ostrel::Box::Layout {
 namespace {
 
-// The home, shop and guide buttons get their handlers with their screens.
+// The home and guide buttons get their handlers with their screens.
 Engine::GameObject* Build(Engine::Transform* parent) {
     Engine::Canvas* canvas = BoxRoot("GameplayBox", parent);
     auto* box = canvas->gameObject()->AddComponent<GameplayBox>();
@@ -19,6 +19,7 @@ Engine::GameObject* Build(Engine::Transform* parent) {
     box->collectionButton = buttons.shop;
     box->settingButton = buttons.setting;
     buttons.setting->onClick.AddPersistentListener([box] { box->SettingButton(); }, box);
+    buttons.shop->onClick.AddPersistentListener([box] { box->ShopButton(); }, box);
     buttons.panel->onReverseStart.AddPersistentListener([box] { box->OnCloseAnimationStart(); }, box);
     buttons.panel->onReverseComplete.AddPersistentListener([box] { box->OnCloseAnimationDone(); }, box);
     return canvas->gameObject();

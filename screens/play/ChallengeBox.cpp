@@ -13,6 +13,7 @@
 #include "screens/play/BoosterFlow.h"
 #include "screens/play/PlayHud.h"
 #include "screens/popups/SettingBox.h"
+#include "screens/shop/ShopBox.h"
 
 namespace Ostrel::Box {
 namespace {
@@ -108,6 +109,10 @@ void ChallengeBox::HomeButton() {
     DataManager::Set_BackFromChallenge(true);
     if (LoadingBox* loading = Vantix::ScreenManager::OpenScreen<LoadingBox>())
         loading->SetupProperties(kClassicScene, kLoadingTime);
+}
+
+void ChallengeBox::ShopButton() {
+    Vantix::ScreenManager::OpenScreen<ShopBox>();
 }
 
 void ChallengeBox::OnBadgeEnd() {

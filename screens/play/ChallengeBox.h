@@ -61,6 +61,8 @@ public:
     // Back to the classic scene, which opens on the home screen.
     void HomeButton();
     void SettingButton();
+    // Opens the pen and background shop.
+    void ShopButton();
 
     // Layout events.
     void OnBadgeEnd();

@@ -13,10 +13,12 @@
 #include "gameplay/controllers/GameController.h"
 #include "gameplay/data/DataManager.h"
 #include "gameplay/domains/DrawDomain.h"
+#include "screens/collection/SpecialBookBox.h"
 #include "screens/endlevel/EndgameBox.h"
 #include "screens/play/BoosterFlow.h"
 #include "screens/play/PlayHud.h"
 #include "screens/popups/SettingBox.h"
+#include "screens/shop/ShopBox.h"
 
 namespace Ostrel::Box {
 namespace {
@@ -111,11 +113,27 @@ void GameplayBox::DoHintByAds(bool completed) {
     kBoosters.Hint(*this, completed);
 }
 
+void GameplayBox::ShopButton() {
+    Vantix::ScreenManager::OpenScreen<ShopBox>();
+}
+
 void GameplayBox::OnBadgeEnd() {
     PlayHud::SetOn(WinContent, false);
-    // The collection book's reveal of a special level's card joins here with the book screen.
+    GameController* controller = GameController::Instance();
+    if (controller && controller->IsSpecialLevel()) {
+        const int position = controller->GetLevelCollected();
+        SpecialBookBox* book = Vantix::ScreenManager::GetScreen<SpecialBookBox>();
+        // A first reveal: the book counts the passed level and opens the end screen itself.
+        if (book && book->CardCollectedYet(position)) {
+            controller->CloseSpecialItemOfLevel();
+            book->FindAndOpenPage(position, [] {
+                if (GameController* c = GameController::Instance()) c->OpenCard();
+            });
+            return;
+        }
+    }
     DataManager::Plus_PassLevel(1);
-    if (GameController* controller = GameController::Instance()) controller->DisableLevel();
+    if (controller) controller->DisableLevel();
     OpenEndOfLevel();
 }
 

@@ -68,6 +68,8 @@ public:
     void DoSkipByAds(bool completed);
     void DoHintByAds(bool completed);
     void SettingButton();
+    // Opens the pen and background shop.
+    void ShopButton();
 
     // Layout events.
     void OnBadgeEnd();

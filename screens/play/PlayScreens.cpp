@@ -6,6 +6,7 @@
 #include "gameplay/controllers/GameController.h"
 #include "gameplay/domains/ChallengeDomain.h"
 #include "gameplay/domains/DrawDomain.h"
+#include "screens/collection/SpecialBookBox.h"
 #include "screens/layouts/LoadingBoxLayout.h"
 #include "screens/layouts/PlayLayouts.h"
 #include "screens/play/BackgroundBox.h"
@@ -37,14 +38,17 @@ void PlayScreens::ResetBackground() {
     if (BackgroundBox* box = ScreenManager::GetScreen<BackgroundBox>()) box->ResetBackground();
 }
 
-// The collection book arrives with its own screen; until then a special level's card is stored
-// by the level and shown nowhere.
 void PlayScreens::ResetChallengeBackground() {
     if (BackgroundBox* box = ScreenManager::GetScreen<BackgroundBox>()) box->ResetChallengeBackground();
 }
 
-void PlayScreens::OpenSpecialBook() {}
-void PlayScreens::OpenCard(int) {}
+void PlayScreens::OpenSpecialBook() {
+    ScreenManager::OpenScreen<SpecialBookBox>();
+}
+
+void PlayScreens::OpenCard(int position) {
+    if (SpecialBookBox* book = ScreenManager::GetScreen<SpecialBookBox>()) book->FindAndOpenCard(position);
+}
 
 void PlayScreens::OpenBlock(Engine::Ref<Engine::Camera> camera) {
     if (camera)

@@ -146,7 +146,8 @@ protected:
                                            c->gamePhase == Ostrel::OEnum::GamePhase::Prepare && !Blocked() &&
                                            level() && level()->OpeningEnded() && ready();
                                 },
-                                8.0f) > 0;
+                                // A special level's reveal (1.9 s) may come before a chest.
+                                12.0f) > 0;
             if (!up) {
                 lost.push_back("level " + std::to_string(i + 1) + " never came up");
                 break;

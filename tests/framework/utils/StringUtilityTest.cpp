@@ -20,6 +20,15 @@ TEST(StringUtility, StandardNumberGroupsThreeDigits) {
     for (const auto& c : cases) EXPECT_EQ(StringUtility::StandardNumber(c.number), c.expected) << c.number;
 }
 
+TEST(StringUtility, GroupedNumberPutsCommasBetweenThousands) {
+    struct Case {
+        std::int64_t number;
+        const char* expected;
+    } cases[] = {{0, "0"},          {999, "999"},   {1000, "1,000"},        {1500, "1,500"},
+                 {-1500, "-1,500"}, {-999, "-999"}, {1234567, "1,234,567"}, {100000, "100,000"}};
+    for (const auto& c : cases) EXPECT_EQ(StringUtility::GroupedNumber(c.number), c.expected) << c.number;
+}
+
 TEST(StringUtility, NumberToShortStringCutsWithoutDecimals) {
     struct Case {
         std::int64_t number;
