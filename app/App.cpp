@@ -16,6 +16,7 @@
 #include "engine/time/FrameLoop.h"
 #include "sdk/Registry.h"
 #include "sdk/core/AdOverlayView.h"
+#include "sdk/core/ServiceClock.h"
 
 namespace Ostrel::App {
 namespace {
@@ -42,6 +43,12 @@ int Run(const CommandLine& options) {
     services.ads = Sdk::ParseAdsMode(options.ads).value_or(Sdk::AdsMode::Fill);
     // In the window the player closes an ad; without one, nobody would.
     services.autoCloseAds = !window;
+    // The stand-ins keep the game's time: the wall clock in the window, the frame clock headless,
+    // where frames run far faster than real time.
+    if (window)
+        Sdk::ServiceClock::UseWall();
+    else
+        Sdk::ServiceClock::UseFrameTime();
     Sdk::Registry::Configure(services);
     Engine::GameObject* overlay = Engine::GameObject::Create("Ad overlay");
     overlay->AddComponent<Sdk::AdOverlayView>();

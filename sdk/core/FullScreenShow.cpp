@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 
+#include "sdk/core/ServiceClock.h"
 #include "sdk/core/Timing.h"
 
 namespace Sdk {
@@ -51,7 +52,7 @@ void FullScreenShow::Start(Dispatcher& dispatcher, FullScreenView view, int disp
     dispatcher.After(displayDelayMs, [s, view = std::move(view)]() mutable {
         bool rewardedKind = view.rewarded;
         int countdown = rewardedKind ? AdOverlay::RewardCountdownMs() : 0;
-        auto rewardAt = std::chrono::steady_clock::now() + Timing::Scaled(countdown);
+        auto rewardAt = ServiceClock::Now() + Timing::Scaled(countdown);
         {
             std::lock_guard lock(s->mutex);
             s->token = AdOverlay::Present(view, rewardAt, [s] { Close(s); });
