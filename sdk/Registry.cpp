@@ -35,7 +35,7 @@ struct StandIns {
         attribution.SetDataFolder(s.dataDir);
         crash.SetDataFolder(s.dataDir);
         if (!s.remoteConfigFile.empty())
-            remoteConfig.SetServerFile(s.remoteConfigFile);
+            remoteConfig.SetServerFile(s.remoteConfigFile, true);
         else if (!s.dataDir.empty())
             remoteConfig.SetServerFile(s.dataDir / "remote_config.json");
         mediation.Scripts().SetMode(s.ads);

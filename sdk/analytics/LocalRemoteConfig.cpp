@@ -21,9 +21,10 @@ std::string DefaultText(const DefaultValue& value) {
 
 }  // namespace
 
-void LocalRemoteConfig::SetServerFile(const std::filesystem::path& file) {
+void LocalRemoteConfig::SetServerFile(const std::filesystem::path& file, bool required) {
     std::lock_guard lock(mutex_);
     serverFile_ = file;
+    serverFileRequired_ = required;
 }
 
 void LocalRemoteConfig::SetServerValues(std::map<std::string, std::string> values) {
@@ -33,16 +34,31 @@ void LocalRemoteConfig::SetServerValues(std::map<std::string, std::string> value
 
 std::optional<std::map<std::string, std::string>> LocalRemoteConfig::ReadServer() const {
     std::filesystem::path file;
+    bool required;
     {
         std::lock_guard lock(mutex_);
         if (scriptedValues_) return scriptedValues_;
         file = serverFile_;
+        required = serverFileRequired_;
     }
     std::map<std::string, std::string> values;
+    if (file.empty()) return values;
     std::error_code ec;
-    if (file.empty() || !std::filesystem::exists(file, ec)) return values;
+    auto status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        if (!required) return values;
+        Engine::Debug::LogError(
+            Engine::Format("Remote config file '{0}' does not exist; the fetch fails", file.string()));
+        return std::nullopt;
+    }
+    if (ec || status.type() != std::filesystem::file_type::regular) {
+        Engine::Debug::LogError(Engine::Format(
+            "Remote config file '{0}' is not a readable file; the fetch fails", file.string()));
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+    if (!in.good() && !in.eof()) root = nlohmann::json::value_t::discarded;
     if (root.is_discarded() || !root.is_object()) {
         Engine::Debug::LogError(Engine::Format(
             "Remote config file '{0}' is not a JSON object of values; the fetch fails", file.string()));

@@ -30,6 +30,13 @@ void Close(const std::shared_ptr<Session>& s) {
     AdOverlay::Dismiss(s->token);
     if (s->hooks.ended) s->hooks.ended();
     s->dispatcher->Raise(s->hooks.prefix + ".Hidden", s->hooks.args, 0, s->hooks.hidden);
+    bool earned;
+    {
+        std::lock_guard lock(s->mutex);
+        earned = s->rewarded;
+    }
+    if (earned && s->hooks.rewardAfterHidden)
+        s->dispatcher->Raise(s->hooks.prefix + ".Reward", s->hooks.args, 0, s->hooks.reward);
 }
 
 void GrantReward(const std::shared_ptr<Session>& s) {
@@ -39,7 +46,8 @@ void GrantReward(const std::shared_ptr<Session>& s) {
         s->rewarded = true;
     }
     AdOverlay::MarkRewarded(s->token);
-    s->dispatcher->Raise(s->hooks.prefix + ".Reward", s->hooks.args, 0, s->hooks.reward);
+    if (!s->hooks.rewardAfterHidden)
+        s->dispatcher->Raise(s->hooks.prefix + ".Reward", s->hooks.args, 0, s->hooks.reward);
 }
 
 }  // namespace
