@@ -89,7 +89,9 @@ std::optional<FullScreenView> AdOverlay::Current() {
     FullScreenView view = top.view;
     if (view.rewarded && !top.rewardEarned) {
         auto left = std::chrono::duration<double>(top.rewardAt - ServiceClock::Now()).count();
-        view.countdownSeconds = left > 0.0 ? left : 0.0;
+        // Zero means earned: until the stand-in has granted it, a countdown that ran out reads as
+        // just above zero.
+        view.countdownSeconds = left > 1e-3 ? left : 1e-3;
     }
     return view;
 }
