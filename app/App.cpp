@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Application.h"
+#include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
 #include "sdk/Registry.h"
 #include "sdk/core/AdOverlayView.h"
@@ -41,14 +42,16 @@ int Run(const CommandLine& options) {
     services.dataDir = Engine::Application::PersistentDataPath();
     services.remoteConfigFile = options.remoteConfig;
     services.ads = Sdk::ParseAdsMode(options.ads).value_or(Sdk::AdsMode::Fill);
-    // In the window the player closes an ad; without one, nobody would.
-    services.autoCloseAds = !window;
+    // In the window the player closes an ad, and so does autoplay; otherwise nobody would.
+    services.autoCloseAds = !window && !autoplay;
     // The stand-ins keep the game's time: the wall clock in the window, the frame clock headless,
     // where frames run far faster than real time.
-    if (window)
+    if (window) {
         Sdk::ServiceClock::UseWall();
-    else
+    } else {
         Sdk::ServiceClock::UseFrameTime();
+        Engine::Clock::FollowFrameTime();
+    }
     Sdk::Registry::Configure(services);
     Engine::GameObject* overlay = Engine::GameObject::Create("Ad overlay");
     overlay->AddComponent<Sdk::AdOverlayView>();
