@@ -264,6 +264,9 @@ void SceneManager::ProgressOperations() {
 void SceneManager::ResetState() {
     S().pending.clear();
     S().latency = 1;
+    // A fresh world starts without the last one's build table, so a test cannot lean on scenes
+    // that an earlier test in the same process registered.
+    S().table.clear();
 }
 
 }  // namespace Engine

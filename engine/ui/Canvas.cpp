@@ -11,15 +11,20 @@
 
 namespace Engine {
 namespace {
+constexpr Vector2 kReferenceScreen{1080, 1920};
+Vector2 g_screen = kReferenceScreen;
+
 std::vector<Canvas*>& Registry() {
     static auto* r = [] {
         auto* v = new std::vector<Canvas*>();
-        World::AddResetHook([v] { v->clear(); });
+        World::AddResetHook([v] {
+            v->clear();
+            g_screen = kReferenceScreen;
+        });
         return v;
     }();
     return *r;
 }
-Vector2 g_screen{1080, 1920};
 
 void SyncTree(Transform* t) {
     if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->SyncLocalPosition();
@@ -28,6 +33,7 @@ void SyncTree(Transform* t) {
 }  // namespace
 
 void Canvas::SetScreenSize(int width, int height) {
+    Registry();  // so that the world's reset puts the size back
     g_screen = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
 }
 Vector2 Canvas::ScreenSize() {
