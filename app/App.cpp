@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -15,12 +16,15 @@
 #include "engine/device/Application.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
+#include "framework/utils/RandomSource.h"
 #include "sdk/Registry.h"
 #include "sdk/core/AdOverlayView.h"
 #include "sdk/core/ServiceClock.h"
 
 namespace Ostrel::App {
 namespace {
+
+constexpr std::uint32_t kHeadlessSeed = 20260101;
 
 void LoadFirstScene() {
     SceneTable::Register();
@@ -51,6 +55,8 @@ int Run(const CommandLine& options) {
     } else {
         Sdk::ServiceClock::UseFrameTime();
         Engine::Clock::FollowFrameTime();
+        // Headless runs repeat: the same flags and data folder play the same game.
+        Vantix::RandomSource::SetSeed(kHeadlessSeed);
     }
     Sdk::Registry::Configure(services);
     Engine::GameObject* overlay = Engine::GameObject::Create("Ad overlay");
