@@ -2,18 +2,21 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <random>
 #include <string>
 
 #include "app/Autoplay.h"
 #include "app/Loading.h"
 #include "app/SceneTable.h"
 #include "engine/audio/Audio.h"
+#include "engine/backend/InputTape.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlWindowBackend.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Application.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
 #include "framework/utils/RandomSource.h"
@@ -33,14 +36,8 @@ void LoadFirstScene() {
 
 }  // namespace
 
-int Run(const CommandLine& options) {
+bool Start(const CommandLine& options, bool window) {
     const bool autoplay = options.autoplay > 0;
-    const bool window = options.screenshot.empty() && !options.headless && !autoplay;
-    std::string error;
-    if (window && !Engine::SdlWindowBackend::Open(options.windowWidth, options.windowHeight, error)) {
-        std::fprintf(stderr, "ostrel: no display available (%s); run with --headless\n", error.c_str());
-        return 1;
-    }
     Engine::Application::Configure({options.dataDir, options.network});
     Sdk::Settings services;
     services.dataDir = Engine::Application::PersistentDataPath();
@@ -49,23 +46,63 @@ int Run(const CommandLine& options) {
     // In the window the player closes an ad, and so does autoplay; otherwise nobody would.
     services.autoCloseAds = !window && !autoplay;
     // The stand-ins keep the game's time: the wall clock in the window, the frame clock headless,
-    // where frames run far faster than real time.
-    if (window) {
+    // where frames run far faster than real time. A recorded or replayed play keeps frame time in
+    // the window too, so that its replay meets the same answers on the same frames.
+    const bool taped = !options.record.empty() || !options.replay.empty();
+    if (window && !taped) {
         Sdk::ServiceClock::UseWall();
     } else {
         Sdk::ServiceClock::UseFrameTime();
         Engine::Clock::FollowFrameTime();
-        // Headless runs repeat: the same flags and data folder play the same game.
-        Vantix::RandomSource::SetSeed(kHeadlessSeed);
+        // Headless runs repeat: the same flags and data folder play the same game. A recording
+        // keeps its seed for its replay.
+        std::uint32_t seed = kHeadlessSeed;
+        if (Engine::InputTape::Replaying())
+            seed = Engine::InputTape::ReplayHeader().seed;
+        else if (!options.record.empty() && window)
+            seed = std::random_device{}();
+        Vantix::RandomSource::SetSeed(seed);
+        if (!options.record.empty()) {
+            Engine::InputTape::Header header{seed, options.windowWidth, options.windowHeight};
+            if (!window) header = {seed, Engine::Screen::Width(), Engine::Screen::Height()};
+            Engine::InputTape::StartRecording(options.record, header);
+        }
     }
     Sdk::Registry::Configure(services);
     Engine::GameObject* overlay = Engine::GameObject::Create("Ad overlay");
     overlay->AddComponent<Sdk::AdOverlayView>();
     Engine::Object::DontDestroyOnLoad(overlay);
     if (window) Engine::Audio::Initialize(true);
-    const float delta = Engine::FrameLoop::DefaultDelta();
     if (options.challenge) Loading::SetGameScene(Loading::kChallengeScene);
     LoadFirstScene();
+    return true;
+}
+
+void Stop() {
+    Engine::InputTape::StopRecording();
+    Sdk::Registry::Shutdown();
+    Engine::Audio::Shutdown();
+}
+
+int Run(const CommandLine& given) {
+    CommandLine options = given;
+    const bool autoplay = options.autoplay > 0;
+    const bool window = options.screenshot.empty() && !options.headless && !autoplay;
+    if (!options.replay.empty()) {
+        if (!Engine::InputTape::LoadReplay(options.replay)) return 1;
+        const auto& header = Engine::InputTape::ReplayHeader();
+        if (header.width > 0 && header.height > 0) {
+            options.windowWidth = header.width;
+            options.windowHeight = header.height;
+        }
+    }
+    std::string error;
+    if (window && !Engine::SdlWindowBackend::Open(options.windowWidth, options.windowHeight, error)) {
+        std::fprintf(stderr, "ostrel: no display available (%s); run with --headless\n", error.c_str());
+        return 1;
+    }
+    Start(options, window);
+    const float delta = Engine::FrameLoop::DefaultDelta();
     int code;
     if (window)
         code = Engine::SdlWindowBackend::Run();
@@ -76,8 +113,7 @@ int Run(const CommandLine& options) {
                                                       options.windowWidth, options.windowHeight, delta);
     else
         code = Engine::HeadlessBackend::Run(options.frames, delta);
-    Sdk::Registry::Shutdown();
-    Engine::Audio::Shutdown();
+    Stop();
     return code;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/backend/Input.h"
 
+#include "engine/backend/InputTape.h"
+
 #include <algorithm>
 #include <map>
 
@@ -60,6 +62,7 @@ void Input::QueueKeyDown(KeyCode key) {
 
 void Input::DeliverQueued() {
     State& s = S();
+    InputTape::AtDelivery(s.queued, s.queuedKeys);
     s.frame.clear();
     s.frameKeys.swap(s.queuedKeys);
     s.queuedKeys.clear();

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/backend/Input.h"
+#include "engine/backend/InputTape.h"
 #include "engine/backend/headless/OffscreenRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/time/FrameLoop.h"
@@ -17,9 +18,12 @@ std::atomic<bool> g_quit{false};
 int HeadlessBackend::Run(int frames, float delta) {
     MainThread::BindToCurrentThread();
     Input::Install();
+    const bool replay = InputTape::Replaying();
     for (int i = 0; frames < 0 || i < frames; ++i) {
         if (g_quit.load()) break;
-        FrameLoop::Step(delta);
+        float d = delta;
+        if (replay && !InputTape::NextDelta(d)) break;
+        FrameLoop::Step(d);
     }
     return 0;
 }
@@ -37,7 +41,12 @@ int HeadlessBackend::RunScreenshot(const std::string& file, float atSeconds, int
         saved = offscreen.SavePng(file);
         done = true;
     });
-    while (!done && !g_quit.load()) FrameLoop::Step(delta);
+    const bool replay = InputTape::Replaying();
+    while (!done && !g_quit.load()) {
+        float d = delta;
+        if (replay && !InputTape::NextDelta(d)) break;
+        FrameLoop::Step(d);
+    }
     FrameLoop::SetHook(FrameStage::Render, nullptr);
     if (saved)
         Debug::Log(Format("Screenshot written to {0} at {1} s", file, Time::UnscaledTime()));
