@@ -151,6 +151,7 @@ bool InputTape::LoadReplay(const std::string& file) {
     Header header;
     std::vector<Frame> frames;
     int lineNumber = 0;
+    bool damaged = false;
     for (std::string line; std::getline(in, line);) {
         ++lineNumber;
         if (line.empty()) continue;
@@ -173,7 +174,7 @@ bool InputTape::LoadReplay(const std::string& file) {
         }
     }
     if (frames.empty()) {
-        Debug::LogError(Format("Replay '{0}': no frames recorded; nothing is replayed", file));
+        if (!damaged) Debug::LogError(Format("Replay '{0}': no frames recorded; nothing is replayed", file));
         return false;
     }
     s.header = header;
