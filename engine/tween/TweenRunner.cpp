@@ -684,6 +684,13 @@ int TweenRunner::AliveCount() {
     return count;
 }
 
+std::vector<double> TweenRunner::Positions() {
+    std::vector<double> out;
+    for (uint32_t idx : S().active)
+        if (Nd(idx).state == SlotState::Alive) out.push_back(Nd(idx).pos);
+    return out;
+}
+
 uint32_t TweenRunner::NextSeed() {
     return S().seed++;
 }

@@ -15,8 +15,8 @@
 namespace Testing {
 
 // One number for what a frame holds and shows: every live object's name, active flag and
-// transform, the label texts, the live tweens and, when asked, the frame's draw list (geometry,
-// colours, sort keys), so two runs can be compared frame by frame.
+// transform, the label texts, the live tweens and where they stand, and, when asked, the frame's draw list
+// (geometry, colours, sort keys), so two runs can be compared frame by frame.
 class WorldHash {
 public:
     static uint64_t Frame(bool withDrawList, int width = 270, int height = 480) {
@@ -33,6 +33,7 @@ public:
         for (Engine::Label* label : Engine::World::Get().FindObjectsOfType<Engine::Label>(true))
             h.Text(label->text());
         h.Add(Engine::TweenRunner::AliveCount());
+        for (double position : Engine::TweenRunner::Positions()) h.Add(position);
         if (!withDrawList) return h.value_;
         static Engine::DrawList list;
         Engine::RenderPipeline::Build(list, width, height);
