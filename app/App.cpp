@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
@@ -79,6 +80,8 @@ bool Start(const CommandLine& options, bool window) {
 }
 
 void Stop() {
+    // Quitting waits for the store's last write, so the data folder holds the whole run.
+    Engine::PlayerPrefs::Flush();
     Engine::InputTape::StopRecording();
     Sdk::Registry::Shutdown();
     Engine::Audio::Shutdown();
