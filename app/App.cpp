@@ -1,6 +1,8 @@
 #include "app/App.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <random>
 #include <string>
 
 #include "app/AdPause.h"
@@ -8,18 +10,26 @@
 #include "app/Loading.h"
 #include "app/SceneTable.h"
 #include "engine/audio/Audio.h"
+#include "engine/backend/InputTape.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlWindowBackend.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
+#include "framework/utils/RandomSource.h"
 #include "sdk/Registry.h"
 #include "sdk/core/AdOverlayView.h"
+#include "sdk/core/ServiceClock.h"
 
 namespace Ostrel::App {
 namespace {
+
+constexpr std::uint32_t kHeadlessSeed = 20260101;
 
 void LoadFirstScene() {
     SceneTable::Register();
@@ -28,9 +38,69 @@ void LoadFirstScene() {
 
 }  // namespace
 
-int Run(const CommandLine& options) {
+bool Start(const CommandLine& options, bool window) {
+    const bool autoplay = options.autoplay > 0;
+    Engine::Application::Configure({options.dataDir, options.network});
+    Sdk::Settings services;
+    services.dataDir = Engine::Application::PersistentDataPath();
+    services.remoteConfigFile = options.remoteConfig;
+    services.ads = Sdk::ParseAdsMode(options.ads).value_or(Sdk::AdsMode::Fill);
+    // In the window the player closes an ad, and so does autoplay; otherwise nobody would.
+    services.autoCloseAds = !window && !autoplay;
+    // The stand-ins keep the game's time: the wall clock in the window, the frame clock headless,
+    // where frames run far faster than real time. A recorded or replayed play keeps frame time in
+    // the window too, so that its replay meets the same answers on the same frames.
+    const bool taped = !options.record.empty() || !options.replay.empty();
+    if (window && !taped) {
+        Sdk::ServiceClock::UseWall();
+    } else {
+        Sdk::ServiceClock::UseFrameTime();
+        Engine::Clock::FollowFrameTime();
+        // Headless runs repeat: the same flags and data folder play the same game. A recording
+        // keeps its seed for its replay.
+        std::uint32_t seed = kHeadlessSeed;
+        if (Engine::InputTape::Replaying())
+            seed = Engine::InputTape::ReplayHeader().seed;
+        else if (!options.record.empty() && window)
+            seed = std::random_device{}();
+        Vantix::RandomSource::SetSeed(seed);
+        if (!options.record.empty()) {
+            Engine::InputTape::Header header{seed, options.windowWidth, options.windowHeight};
+            if (!window) header = {seed, Engine::Screen::Width(), Engine::Screen::Height()};
+            Engine::InputTape::StartRecording(options.record, header);
+        }
+    }
+    Sdk::Registry::Configure(services);
+    Engine::GameObject* overlay = Engine::GameObject::Create("Ad overlay");
+    overlay->AddComponent<Sdk::AdOverlayView>();
+    overlay->AddComponent<AdPause>();
+    Engine::Object::DontDestroyOnLoad(overlay);
+    if (window) Engine::Audio::Initialize(true);
+    if (options.challenge) Loading::SetGameScene(Loading::kChallengeScene);
+    LoadFirstScene();
+    return true;
+}
+
+void Stop() {
+    // Quitting waits for the store's last write, so the data folder holds the whole run.
+    Engine::PlayerPrefs::Flush();
+    Engine::InputTape::StopRecording();
+    Sdk::Registry::Shutdown();
+    Engine::Audio::Shutdown();
+}
+
+int Run(const CommandLine& given) {
+    CommandLine options = given;
     const bool autoplay = options.autoplay > 0;
     const bool window = options.screenshot.empty() && !options.headless && !autoplay;
+    if (!options.replay.empty()) {
+        if (!Engine::InputTape::LoadReplay(options.replay)) return 1;
+        const auto& header = Engine::InputTape::ReplayHeader();
+        if (header.width > 0 && header.height > 0) {
+            options.windowWidth = header.width;
+            options.windowHeight = header.height;
+        }
+    }
     std::string error;
     // Before the window: a second game on the folder leaves as soon as it knows.
     if (!Engine::Application::ClaimDataFolder({options.dataDir, options.network}, error)) {
@@ -42,22 +112,8 @@ int Run(const CommandLine& options) {
         std::fprintf(stderr, "ostrel: no display available (%s); run with --headless\n", error.c_str());
         return 1;
     }
-    Engine::Application::Configure({options.dataDir, options.network});
-    Sdk::Settings services;
-    services.dataDir = Engine::Application::PersistentDataPath();
-    services.remoteConfigFile = options.remoteConfig;
-    services.ads = Sdk::ParseAdsMode(options.ads).value_or(Sdk::AdsMode::Fill);
-    // In the window the player closes an ad; without one, nobody would.
-    services.autoCloseAds = !window;
-    Sdk::Registry::Configure(services);
-    Engine::GameObject* overlay = Engine::GameObject::Create("Ad overlay");
-    overlay->AddComponent<Sdk::AdOverlayView>();
-    overlay->AddComponent<AdPause>();
-    Engine::Object::DontDestroyOnLoad(overlay);
-    if (window) Engine::Audio::Initialize(true);
+    Start(options, window);
     const float delta = Engine::FrameLoop::DefaultDelta();
-    if (options.challenge) Loading::SetGameScene(Loading::kChallengeScene);
-    LoadFirstScene();
     int code;
     if (window)
         code = Engine::SdlWindowBackend::Run();
@@ -68,8 +124,7 @@ int Run(const CommandLine& options) {
                                                       options.windowWidth, options.windowHeight, delta);
     else
         code = Engine::HeadlessBackend::Run(options.frames, delta);
-    Sdk::Registry::Shutdown();
-    Engine::Audio::Shutdown();
+    Stop();
     return code;
 }
 

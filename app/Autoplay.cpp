@@ -1,8 +1,9 @@
 #include "app/Autoplay.h"
-#include "app/TutorialAutoplay.h"
 
+#include "app/AdAnswers.h"
 #include "app/EndScreenAnswers.h"
 #include "app/SolutionStroke.h"
+#include "app/TutorialAutoplay.h"
 
 #include <cstdio>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "screens/endlevel/EndChallengeBox.h"
 #include "screens/endlevel/EndgameBox.h"
 #include "screens/play/BlockBox.h"
+#include "services/ads/AdManager.h"
 
 namespace Ostrel::App {
 namespace {
@@ -38,14 +40,35 @@ constexpr int kFinger = Engine::Input::kMousePointer;
 constexpr int kSamplesPerFrame = 3;
 constexpr float kReadyTimeout = 10.0f;
 constexpr float kStrokeTimeout = 30.0f;
+// How long a player waits for an ad after tapping its button before going on without it.
+constexpr float kAdOfferTimeout = 1.5f;
+constexpr float kMaxAdSeconds = 60.0f;
 
+// Steps frames, watching and closing any ad that comes up, until `done` holds. Time spent on an
+// ad does not count against `seconds`.
 bool StepUntil(const std::function<bool()>& done, float seconds, float delta) {
-    const float until = Engine::Time::CurrentTime() + seconds;
+    float until = Engine::Time::CurrentTime() + seconds;
+    float onAds = 0;
     while (!done()) {
-        if (Engine::Time::CurrentTime() > until || Engine::Application::QuitRequested()) return false;
-        Engine::FrameLoop::Step(delta);
+        if (Engine::Application::QuitRequested()) return false;
+        if (AdAnswers::OnScreen()) {
+            until += delta;
+            onAds += delta;
+            if (onAds > kMaxAdSeconds) return false;
+        } else if (Engine::Time::CurrentTime() > until) {
+            return false;
+        }
+        AdAnswers::Step(delta);
     }
     return true;
+}
+
+// A full-screen ad is up or on its way.
+bool AdBusy() {
+    if (AdAnswers::OnScreen()) return true;
+    if (!Tavoro::AdManager::HasInstance()) return false;
+    Tavoro::AdManager* ads = Tavoro::AdManager::Instance();
+    return ads->IsShowingInterstitial || ads->IsShowingRewared;
 }
 
 template <typename Box>
@@ -63,6 +86,7 @@ PlayController* Current() {
 // Ready for a first touch: a fresh level past its opening in Prepare with nothing covering the
 // draw field (an end-of-level screen still leaving covers it too).
 bool Ready(int level) {
+    if (AdBusy()) return false;
     if (Shown<Box::BlockBox>() || Shown<Box::EndgameBox>() || Shown<Box::EndChallengeBox>()) return false;
     PlayController* c = Current();
     if (!c || c->curLevel != level || c->gamePhase != GamePhase::Prepare) return false;
@@ -89,6 +113,25 @@ bool Draw(const std::vector<Vector2>& path, float delta) {
     return ended;
 }
 
+enum class Booster { None, Skip, Hint };
+
+// Every few levels the player asks for a hint or a skip through a rewarded ad.
+Booster BoosterFor(int attempt) {
+    if (attempt % 7 == 4) return Booster::Skip;
+    if (attempt % 5 == 2) return Booster::Hint;
+    return Booster::None;
+}
+
+// Taps the booster's button and watches its ad to the end; false when no ad came (none ready).
+bool UseBooster(Booster booster, float delta) {
+    Engine::GameObject* button =
+        Engine::GameObject::Find(booster == Booster::Skip ? "SkipButton" : "HintButton");
+    if (!button || !EndScreenAnswers::PressIfReady(button->transform(), delta)) return false;
+    if (!StepUntil(AdBusy, kAdOfferTimeout, delta)) return false;
+    StepUntil([] { return !AdBusy(); }, kStrokeTimeout, delta);
+    return true;
+}
+
 }  // namespace
 
 int Autoplay::Run(int levels, float delta) {
@@ -108,12 +151,34 @@ int Autoplay::Run(int levels, float delta) {
     }
     const char* kind = Manager::ChallengeController::Instance() ? "challenge level" : "level";
     int won = 0;
-    for (int n = 0; n < levels; ++n) {
+    for (int attempt = 0; won < levels && attempt < 2 * levels; ++attempt) {
         PlayController* c = Current();
         const int level = c ? c->curLevel : -1;
         if (!c || !StepUntil([level] { return Ready(level); }, kReadyTimeout, delta)) {
             std::printf("autoplay: %s %d never became ready\n", kind, level + 1);
             break;
+        }
+        Booster booster = BoosterFor(attempt);
+        if (booster != Booster::None && UseBooster(booster, delta)) {
+            if (booster == Booster::Skip) {
+                auto next = [level] {
+                    PlayController* now = Current();
+                    return now && now->curLevel != level && Ready(now->curLevel);
+                };
+                if (!StepUntil(next, kStrokeTimeout, delta)) {
+                    std::printf("autoplay: no next level after skipping %s %d\n", kind, level + 1);
+                    break;
+                }
+                std::printf("autoplay: %s %d skipped through its ad\n", kind, level + 1);
+                continue;
+            }
+            std::printf("autoplay: %s %d hinted through its ad\n", kind, level + 1);
+            // The hint plays for a moment; the first touch ends it.
+            StepUntil([] { return false; }, 1.0f, delta);
+            if (!StepUntil([level] { return Ready(level); }, kReadyTimeout, delta)) {
+                std::printf("autoplay: %s %d never became ready after its hint\n", kind, level + 1);
+                break;
+            }
         }
         c = Current();
         Core::Level* played = c->currentLevel.Get();
@@ -139,12 +204,12 @@ int Autoplay::Run(int levels, float delta) {
         std::printf("autoplay: %s %d (%s) won in %.2f s\n", kind, level + 1, name.c_str(),
                     Engine::Time::CurrentTime() - started);
         std::fflush(stdout);
-        // After the win badge: the end-of-level screen, the chest and the awards are answered
-        // until the next level is up.
+        // After the win badge: the end-of-level screen, the chest (its double reward while an ad
+        // is ready), the awards and any interstitial are answered until the next level is up.
         if (!StepUntil(
                 [level, delta] {
                     if (Ready(level + 1)) return true;
-                    EndScreenAnswers::PressReady(delta);
+                    if (!AdBusy()) EndScreenAnswers::PressReady(delta, true);
                     return false;
                 },
                 kStrokeTimeout, delta)) {
@@ -152,6 +217,9 @@ int Autoplay::Run(int levels, float delta) {
             break;
         }
     }
+    // Nothing is left on screen: an ad still up is watched and closed.
+    StepUntil([] { return !AdBusy(); }, kStrokeTimeout, delta);
+    if (AdAnswers::Closed() > 0) std::printf("autoplay: %d ads watched and closed\n", AdAnswers::Closed());
     std::printf("autoplay: %d of %d levels won\n", won, levels);
     return won == levels ? 0 : 1;
 }

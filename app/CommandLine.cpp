@@ -100,6 +100,10 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
             }
         } else if (a == "--remote-config") {
             if (auto v = next(a)) c.remoteConfig = std::string(*v);
+        } else if (a == "--record") {
+            if (auto v = next(a)) c.record = std::string(*v);
+        } else if (a == "--replay") {
+            if (auto v = next(a)) c.replay = std::string(*v);
         } else {
             c.errors.push_back("unknown option '" + std::string(argv[i]) + "'");
         }
@@ -127,6 +131,8 @@ std::string CommandLine::HelpText() {
            "  --network MODE         auto, online or offline (default auto)\n"
            "  --ads MODE             ad stand-in behaviour: fill, nofill or slow (default fill)\n"
            "  --remote-config FILE   JSON file of remote configuration values\n"
+           "  --record FILE          write the pointer and key events of the play, frame by frame\n"
+           "  --replay FILE          play a recording back through the same input path\n"
            "  --help                 show this help and exit\n"
            "  --version              show the version and exit\n";
 }

@@ -24,6 +24,8 @@ struct CommandLine {
     std::string network = "auto";  // auto | online | offline
     std::string ads = "fill";      // fill | nofill | slow
     std::string remoteConfig;      // JSON file of remote values
+    std::string record;            // write the play's input here (JSON lines)
+    std::string replay;            // play this recorded input back
     std::vector<std::string> errors;
 
     static CommandLine Parse(int argc, const char* const* argv);

@@ -17,6 +17,7 @@
 #include "screens/endlevel/LevelChestBox.h"
 #include "screens/endlevel/LevelSkinBox.h"
 #include "screens/popups/RateBox.h"
+#include "services/ads/AdManager.h"
 
 namespace Ostrel::App {
 namespace {
@@ -51,23 +52,33 @@ void Press(Vector2 at, float delta) {
 
 }  // namespace
 
-bool EndScreenAnswers::PressReady(float delta) {
+bool EndScreenAnswers::PressIfReady(Engine::Transform* button, float delta) {
+    Vector2 at;
+    if (!ReadyAt(button, at)) return false;
+    Press(at, delta);
+    return true;
+}
+
+bool EndScreenAnswers::PressReady(float delta, bool takeAdOffers) {
     std::vector<Engine::Transform*> answers;
     // The rate prompt comes up over whatever the next level brings.
     if (auto* rate = Box::RateBox::Shown()) answers.push_back(rate->transform()->Find("Card/CloseButton"));
     if (auto* skin = Shown<Box::LevelSkinBox>())
         answers.push_back(skin->transform()->Find("Content/UseButton"));
-    if (auto* chest = Shown<Box::LevelChestBox>()) answers.push_back(chest->nothanksButton.Get());
+    if (auto* chest = Shown<Box::LevelChestBox>()) {
+        // While the double reward's ad is coming up, the chest waits for it.
+        Tavoro::AdManager* ads = Tavoro::AdManager::HasInstance() ? Tavoro::AdManager::Instance() : nullptr;
+        bool adComing = ads && ads->IsShowingRewared;
+        if (takeAdOffers && !adComing && ads && ads->IsRewardedReady())
+            if (auto* claim = chest->claimButton.Get()) answers.push_back(claim->transform());
+        if (!adComing) answers.push_back(chest->nothanksButton.Get());
+    }
     if (auto* end = Shown<Box::EndgameBox>())
         if (auto* next = end->nextButton.Get()) answers.push_back(next->transform());
     if (auto* end = Shown<Box::EndChallengeBox>())
         if (auto* next = end->nextButton.Get()) answers.push_back(next->transform());
-    for (Engine::Transform* button : answers) {
-        Vector2 at;
-        if (!ReadyAt(button, at)) continue;
-        Press(at, delta);
-        return true;
-    }
+    for (Engine::Transform* button : answers)
+        if (PressIfReady(button, delta)) return true;
     return false;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace Engine {
+class Transform;
+}
+
 namespace Ostrel::App {
 
 // Answers the screens that close a won level as a player would, through the input queue: the
@@ -9,8 +13,10 @@ namespace Ostrel::App {
 class EndScreenAnswers {
 public:
     // Presses the first answer that is ready, stepping the frames the press takes; false when
-    // none is.
-    static bool PressReady(float delta);
+    // none is. With `takeAdOffers`, the chest's double reward is taken while a rewarded ad is ready.
+    static bool PressReady(float delta, bool takeAdOffers = false);
+    // Presses `button` at its centre when it is up and nothing covers it; false otherwise.
+    static bool PressIfReady(Engine::Transform* button, float delta);
 };
 
 }  // namespace Ostrel::App

@@ -1,5 +1,7 @@
 #include "app/Loading.h"
 
+#include "screens/play/TutorialBox.h"
+
 #include <exception>
 #include <memory>
 #include <string>
@@ -68,6 +70,8 @@ bool SceneLoaded(int buildIndex) {
 
 void Loading::SetGameScene(int buildIndex) {
     GameSceneIndex() = buildIndex;
+    // A first start plays the tutorial, whose button then leads to the same scene.
+    Ostrel::Box::TutorialBox::SetNextScene(buildIndex);
 }
 
 void Loading::Awake() {

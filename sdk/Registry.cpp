@@ -40,7 +40,7 @@ struct StandIns {
         crash.SetDataFolder(s.dataDir);
         notifications.SetDataFolder(s.dataDir);
         if (!s.remoteConfigFile.empty())
-            remoteConfig.SetServerFile(s.remoteConfigFile);
+            remoteConfig.SetServerFile(s.remoteConfigFile, true);
         else if (!s.dataDir.empty())
             remoteConfig.SetServerFile(s.dataDir / "remote_config.json");
         mediation.Scripts().SetMode(s.ads);

@@ -1,5 +1,7 @@
 #include "engine/backend/Input.h"
 
+#include "engine/backend/InputTape.h"
+
 #include <algorithm>
 #include <map>
 
@@ -98,6 +100,7 @@ void DeliverTyping(std::vector<Typed> typing) {
 
 void Input::DeliverQueued() {
     State& s = InputState();
+    InputTape::AtDelivery(s.queued, s.queuedKeys);
     s.frame.clear();
     s.frameKeys.swap(s.queuedKeys);
     s.queuedKeys.clear();

@@ -137,6 +137,16 @@ void WriteFileLineLocked(LogState& s, LogLevel level, std::string_view message) 
     s.fileBytes += static_cast<long>(line.size());
 }
 
+// Cuts at a character boundary, so that the kept part stays valid UTF-8.
+std::string Cut(std::string_view message) {
+    size_t keep = Debug::kMaxLineBytes;
+    while (keep > 0 && (static_cast<unsigned char>(message[keep]) & 0xC0) == 0x80) --keep;
+    std::string out(message.substr(0, keep));
+    out += " [... " + std::to_string(message.size() - keep) + " of " + std::to_string(message.size()) +
+           " bytes cut]";
+    return out;
+}
+
 }  // namespace
 
 void Debug::Log(std::string_view message) {
@@ -150,6 +160,11 @@ void Debug::LogError(std::string_view message) {
 }
 
 void Debug::Write(LogLevel level, std::string_view message) {
+    std::string cut;
+    if (message.size() > kMaxLineBytes) {
+        cut = Cut(message);
+        message = cut;
+    }
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     // Sinks always see the line (tests and the log file rely on it); the switch silences stderr.

@@ -14,9 +14,13 @@ enum class LogLevel { Info, Warning, Error };
 
 // The engine's log. Every line goes to the sinks, to stderr and to the log file when one is open;
 // the global switch turns stderr and the file off, as the idle scene's log flag asks. Thread-safe.
-// Lines on stderr and in the file carry the context name of the thread that wrote them.
+// Lines on stderr and in the file carry the context name of the thread that wrote them. A message
+// longer than kMaxLineBytes is cut there, with a note of how much was cut, so one outside value
+// cannot flood the log or push its history out through rotation.
 class Debug {
 public:
+    static constexpr size_t kMaxLineBytes = 4096;
+
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);

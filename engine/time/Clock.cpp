@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 namespace {
@@ -38,6 +39,24 @@ public:
 private:
     std::int64_t ticks_;
     std::int64_t offset_;
+};
+
+class FrameTimeClock final : public WallClockSource {
+public:
+    FrameTimeClock(std::int64_t startTicks, double startSeconds)
+        : startTicks_(startTicks), startSeconds_(startSeconds) {}
+    std::int64_t UtcTicks() override {
+        double seconds = Time::UnscaledTimeFromAnyThread() - startSeconds_;
+        return startTicks_ + static_cast<std::int64_t>(seconds * DateTime::kTicksPerSecond);
+    }
+    std::int64_t LocalOffsetTicks(std::int64_t utcTicks) override {
+        return system_.LocalOffsetTicks(utcTicks);
+    }
+
+private:
+    std::int64_t startTicks_;
+    double startSeconds_;
+    SystemClock system_;
 };
 
 struct ClockState {
@@ -98,6 +117,10 @@ void Clock::SetSource(std::shared_ptr<WallClockSource> source) {
     std::lock_guard lock(s.mutex);
     s.fixed.reset();
     s.source = source ? std::move(source) : std::make_shared<SystemClock>();
+}
+
+void Clock::FollowFrameTime() {
+    SetSource(std::make_shared<FrameTimeClock>(SystemClock().UtcTicks(), Time::UnscaledTimeFromAnyThread()));
 }
 
 void Clock::UseSystemClock() {

@@ -30,6 +30,10 @@ public:
     static void SetFixed(DateTime utc, int localOffsetMinutes = 0);
     static void Advance(double seconds);
     static void SetSource(std::shared_ptr<WallClockSource> source);
+    // From now on dates move with the frames' unscaled time from the present moment: the headless
+    // twin's frames run far faster than real time, and its dates (capping stamps, the log's
+    // stamps) keep pace with them rather than with the machine.
+    static void FollowFrameTime();
     static void UseSystemClock();
 };
 

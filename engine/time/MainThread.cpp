@@ -12,6 +12,8 @@ namespace {
 std::mutex g_mutex;
 std::vector<std::function<void()>> g_queue;
 std::thread::id g_mainId = std::this_thread::get_id();
+std::function<void()> g_beforeRun;
+thread_local MainThread::Sink* t_sink = nullptr;
 
 // Work posted for a world that has been reset is dropped with it.
 [[maybe_unused]] const bool g_joined = [] {
@@ -20,8 +22,12 @@ std::thread::id g_mainId = std::this_thread::get_id();
 }();
 }  // namespace
 
-void MainThread::Post(std::function<void()> action) {
+void MainThread::Post(Action action) {
     if (!action) return;
+    if (t_sink) {
+        (*t_sink)(std::move(action));
+        return;
+    }
     std::lock_guard lock(g_mutex);
     g_queue.push_back(std::move(action));
 }
@@ -33,7 +39,18 @@ void MainThread::BindToCurrentThread() {
     g_mainId = std::this_thread::get_id();
 }
 
+void MainThread::SetBeforeRun(std::function<void()> gate) {
+    g_beforeRun = std::move(gate);
+}
+
 void MainThread::RunPosted() {
+    if (g_beforeRun) {
+        try {
+            g_beforeRun();
+        } catch (const std::exception& e) {
+            Debug::LogError(Format("Exception before the posted main-thread actions: {0}", e.what()));
+        }
+    }
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(g_mutex);
@@ -53,6 +70,13 @@ void MainThread::RunPosted() {
 void MainThread::Clear() {
     std::lock_guard lock(g_mutex);
     g_queue.clear();
+}
+
+MainThread::Redirect::Redirect(Sink* sink) : previous_(t_sink) {
+    t_sink = sink;
+}
+MainThread::Redirect::~Redirect() {
+    t_sink = previous_;
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/World.h"
 
@@ -16,6 +17,8 @@ struct TimeState {
     int fixedStepsThisFrame = 0;
 };
 TimeState g;
+// The unscaled time for readers on other threads (the log's stamps through a frame-time clock).
+std::atomic<double> g_unscaledShared{0};
 
 // Core cannot call up into time: time hands it the clock and its reset when this file is linked in.
 [[maybe_unused]] const bool g_joined = [] {
@@ -83,6 +86,7 @@ void Time::BeginFrame(float rawDelta) {
     g.unscaledDelta = d;
     g.delta = d * g.scale;
     g.unscaledTime += d;
+    g_unscaledShared.store(g.unscaledTime, std::memory_order_relaxed);
     g.time += g.delta;
     g.fixedStepsThisFrame = 0;
 }
@@ -108,6 +112,10 @@ void Time::MarkLevelLoaded() {
 }
 void Time::Reset() {
     g = TimeState{};
+    g_unscaledShared = 0;
+}
+double Time::UnscaledTimeFromAnyThread() {
+    return g_unscaledShared.load(std::memory_order_relaxed);
 }
 
 }  // namespace Engine

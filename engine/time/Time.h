@@ -15,6 +15,8 @@ public:
     static float RealtimeSinceStartup();
     static float TimeSinceLevelLoad();
     static int FrameCount();
+    // The unscaled time as of the last frame's start, safe to read from any thread.
+    static double UnscaledTimeFromAnyThread();
 
     static float TimeScale();
     static void SetTimeScale(float scale);

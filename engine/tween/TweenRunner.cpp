@@ -694,6 +694,13 @@ int TweenRunner::AliveCount() {
     return count;
 }
 
+std::vector<double> TweenRunner::Positions() {
+    std::vector<double> out;
+    for (uint32_t idx : Runner().active)
+        if (NodeAt(idx).state == SlotState::Alive) out.push_back(NodeAt(idx).pos);
+    return out;
+}
+
 uint32_t TweenRunner::NextSeed() {
     return Runner().seed++;
 }

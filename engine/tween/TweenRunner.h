@@ -5,6 +5,7 @@
 #include <functional>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
@@ -94,6 +95,9 @@ public:
     // Length of one cycle (duration plus end delay); a sequence's is that of its timeline.
     static float CycleDuration(TweenId id);
     static int AliveCount();
+    // Where each live top-level tween stands on its timeline, in creation order (a run's state,
+    // compared between runs).
+    static std::vector<double> Positions();
 
     // The frame's tween stage. Tests may call it directly after Time::BeginFrame.
     static void Update();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "framework/boxes/ScreenManager.h"
 #include "framework/sound/SoundManager.h"
@@ -17,7 +18,20 @@ namespace {
 constexpr int kClassicScene = 3;
 constexpr float kLoadingTime = 1.0f;
 
+int& NextScene() {
+    static int* scene = [] {
+        auto* s = new int(kClassicScene);
+        Engine::World::AddResetHook([s] { *s = kClassicScene; });
+        return s;
+    }();
+    return *scene;
+}
+
 }  // namespace
+
+void TutorialBox::SetNextScene(int buildIndex) {
+    NextScene() = buildIndex;
+}
 
 void TutorialBox::OnAwake() {
     FeatureBox::OnAwake();
@@ -59,7 +73,7 @@ void TutorialBox::CloseNotification() {
 void TutorialBox::StartChallengeButton() {
     if (Engine::GameObject* buttons = BtnContainer.Get()) buttons->SetActive(false);
     if (LoadingBox* loading = Vantix::ScreenManager::OpenScreen<LoadingBox>())
-        loading->SetupProperties(kClassicScene, kLoadingTime);
+        loading->SetupProperties(NextScene(), kLoadingTime);
 }
 
 }  // namespace Ostrel::Box

@@ -32,6 +32,10 @@ public:
     Engine::Motion::Tween notiTween;
     bool notifying = false;
 
+    // Where the button leads once the figure is won: the classic scene, or the scene the start-up
+    // goes to instead (the command line's --challenge). World::Reset restores the classic.
+    static void SetNextScene(int buildIndex);
+
     void OnAwake() override;
     void OnOpen() override;
     void OnClose() override;

@@ -256,6 +256,7 @@ public:
         hooks.hidden = [weak] {
             if (auto ad = weak.lock()) ad->OnAdFullScreenContentClosed.Raise();
         };
+        hooks.rewardAfterHidden = script.rewardAfterClose;
         hooks.ended = [raw] {
             std::lock_guard lock(raw->mutex);
             raw->fullScreenOnScreen = false;

@@ -21,9 +21,10 @@ std::string DefaultText(const DefaultValue& value) {
 
 }  // namespace
 
-void LocalRemoteConfig::SetServerFile(const std::filesystem::path& file) {
+void LocalRemoteConfig::SetServerFile(const std::filesystem::path& file, bool required) {
     std::lock_guard lock(mutex_);
     serverFile_ = file;
+    serverFileRequired_ = required;
 }
 
 void LocalRemoteConfig::SetServerValues(std::map<std::string, std::string> values) {
@@ -33,15 +34,35 @@ void LocalRemoteConfig::SetServerValues(std::map<std::string, std::string> value
 
 std::optional<std::map<std::string, std::string>> LocalRemoteConfig::ReadServer() const {
     std::filesystem::path file;
+    bool required;
     {
         std::lock_guard lock(mutex_);
         if (scriptedValues_) return scriptedValues_;
         file = serverFile_;
+        required = serverFileRequired_;
     }
+    std::map<std::string, std::string> values;
+    if (file.empty()) return values;
     std::error_code ec;
-    if (file.empty() || !std::filesystem::exists(file, ec)) return std::map<std::string, std::string>();
+    auto status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        if (!required) return values;
+        Engine::Debug::LogError(
+            Engine::Format("Remote config file '{0}' does not exist; the fetch fails", file.string()));
+        return std::nullopt;
+    }
+    if (ec || status.type() != std::filesystem::file_type::regular) {
+        Engine::Debug::LogError(Engine::Format(
+            "Remote config file '{0}' is not a readable file; the fetch fails", file.string()));
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        Engine::Debug::LogError(
+            Engine::Format("Remote config file '{0}' could not be read; the fetch fails", file.string()));
+        return std::nullopt;
+    }
     return ParseServerText(text, file.string());
 }
 

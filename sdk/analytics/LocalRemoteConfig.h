@@ -12,14 +12,16 @@ namespace Sdk::Analytics {
 
 // The server's values come from a JSON object of key to text, number or truth value, read when a
 // fetch answers: the file given by the settings, or script values that take its place. No file
-// means a server that sets nothing. A damaged file fails the fetch with one log line; a value of
-// another kind (object, array, null) is skipped with one log line naming the key.
+// means a server that sets nothing; so does an optional file (the data folder's) that is missing.
+// A file that was asked for but is missing, is not a regular file or is damaged fails the fetch
+// with one log line; a value of another kind (object, array, null) is skipped with one log line
+// naming the key.
 class LocalRemoteConfig final : public IRemoteConfig {
 public:
     LocalRemoteConfig() : dispatcher_("remote-config", Delivery::Worker) {}
     ~LocalRemoteConfig() override { dispatcher_.Shutdown(); }
 
-    void SetServerFile(const std::filesystem::path& file);
+    void SetServerFile(const std::filesystem::path& file, bool required = false);
     // The server file's text as values; nullopt (with the log line) for text that is no JSON
     // object. `file` names it in the log.
     static std::optional<std::map<std::string, std::string>> ParseServerText(std::string_view text,
@@ -47,6 +49,7 @@ private:
 
     mutable std::mutex mutex_;
     std::filesystem::path serverFile_;
+    bool serverFileRequired_ = false;
     std::optional<std::map<std::string, std::string>> scriptedValues_;
     std::map<std::string, std::string> defaults_;
     std::map<std::string, std::string> fetched_;

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/base/Log.h"
+#include "sdk/core/ServiceClock.h"
 
 namespace Sdk {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 struct Presented {
     int token;
     FullScreenView view;
-    std::chrono::steady_clock::time_point rewardAt;
+    std::chrono::nanoseconds rewardAt;
     bool rewardEarned = false;
     std::function<void()> close;
 };
@@ -89,8 +90,10 @@ std::optional<FullScreenView> AdOverlay::Current() {
     const Presented& top = s.screens.back();
     FullScreenView view = top.view;
     if (view.rewarded && !top.rewardEarned) {
-        auto left = std::chrono::duration<double>(top.rewardAt - std::chrono::steady_clock::now()).count();
-        view.countdownSeconds = left > 0.0 ? left : 0.0;
+        auto left = std::chrono::duration<double>(top.rewardAt - ServiceClock::Now()).count();
+        // Zero means earned: until the stand-in has granted it, a countdown that ran out reads as
+        // just above zero.
+        view.countdownSeconds = left > 1e-3 ? left : 1e-3;
     }
     return view;
 }
@@ -115,8 +118,7 @@ std::vector<StripView> AdOverlay::Strips() {
     return out;
 }
 
-int AdOverlay::Present(FullScreenView view, std::chrono::steady_clock::time_point rewardAt,
-                       std::function<void()> close) {
+int AdOverlay::Present(FullScreenView view, std::chrono::nanoseconds rewardAt, std::function<void()> close) {
     Engine::Debug::Log(Engine::Format("Ad on screen: {0} {1} {2} placement '{3}'", view.sdk,
                                       AdKindName(view.kind), view.unitId, view.placement));
     auto& s = State();

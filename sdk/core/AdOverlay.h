@@ -30,7 +30,7 @@ struct FullScreenView {
     std::string unitId;
     std::string placement;
     bool rewarded = false;
-    double countdownSeconds = 0.0;  // real seconds left before the reward; 0 once earned
+    double countdownSeconds = 0.0;  // service-clock seconds left before the reward; 0 once earned
 };
 
 // A banner-like ad in view: the strip at the bottom, the medium rectangle.
@@ -49,7 +49,8 @@ class AdOverlay {
 public:
     static void SetAutoClose(bool on);
     static bool AutoClose();
-    // How long a self-closing ad stays, and the rewarded countdown, in real milliseconds (scaled).
+    // How long a self-closing ad stays, and the rewarded countdown, in milliseconds of the service
+    // clock (scaled).
     static void SetDwellMs(int ms);
     static int DwellMs();
     static void SetRewardCountdownMs(int ms);
@@ -61,9 +62,9 @@ public:
     static bool Close();
     static std::vector<StripView> Strips();
 
-    // Stand-in side. `close` ends the show the way the player's close does.
-    static int Present(FullScreenView view, std::chrono::steady_clock::time_point rewardAt,
-                       std::function<void()> close);
+    // Stand-in side. `rewardAt` is on the service clock; `close` ends the show the way the player's
+    // close does.
+    static int Present(FullScreenView view, std::chrono::nanoseconds rewardAt, std::function<void()> close);
     static void MarkRewarded(int token);
     static void Dismiss(int token);
     static void SetStrip(const std::string& key, StripView view);

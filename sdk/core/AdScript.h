@@ -47,10 +47,18 @@ struct ShowScript {
     double revenue = 0.0015;
     std::string network = "LocalNetwork";
     int displayDelayMs = 150;
+    // A rewarded show that earned its reward sends it only after the hidden event, as real
+    // services may.
+    bool rewardAfterClose = false;
 
     static ShowScript Paying(double revenue) {
         ShowScript s;
         s.revenue = revenue;
+        return s;
+    }
+    static ShowScript RewardingAfterClose() {
+        ShowScript s;
+        s.rewardAfterClose = true;
         return s;
     }
     static ShowScript Failing(bool alsoHidden = false) {

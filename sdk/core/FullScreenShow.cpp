@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 
+#include "sdk/core/ServiceClock.h"
 #include "sdk/core/Timing.h"
 
 namespace Sdk {
@@ -29,6 +30,13 @@ void Close(const std::shared_ptr<Session>& s) {
     AdOverlay::Dismiss(s->token);
     if (s->hooks.ended) s->hooks.ended();
     s->dispatcher->Raise(s->hooks.prefix + ".Hidden", s->hooks.args, 0, s->hooks.hidden);
+    bool earned;
+    {
+        std::lock_guard lock(s->mutex);
+        earned = s->rewarded;
+    }
+    if (earned && s->hooks.rewardAfterHidden)
+        s->dispatcher->Raise(s->hooks.prefix + ".Reward", s->hooks.args, 0, s->hooks.reward);
 }
 
 void GrantReward(const std::shared_ptr<Session>& s) {
@@ -38,7 +46,8 @@ void GrantReward(const std::shared_ptr<Session>& s) {
         s->rewarded = true;
     }
     AdOverlay::MarkRewarded(s->token);
-    s->dispatcher->Raise(s->hooks.prefix + ".Reward", s->hooks.args, 0, s->hooks.reward);
+    if (!s->hooks.rewardAfterHidden)
+        s->dispatcher->Raise(s->hooks.prefix + ".Reward", s->hooks.args, 0, s->hooks.reward);
 }
 
 }  // namespace
@@ -51,7 +60,7 @@ void FullScreenShow::Start(Dispatcher& dispatcher, FullScreenView view, int disp
     dispatcher.After(displayDelayMs, [s, view = std::move(view)]() mutable {
         bool rewardedKind = view.rewarded;
         int countdown = rewardedKind ? AdOverlay::RewardCountdownMs() : 0;
-        auto rewardAt = std::chrono::steady_clock::now() + Timing::Scaled(countdown);
+        auto rewardAt = ServiceClock::Now() + Timing::Scaled(countdown);
         {
             std::lock_guard lock(s->mutex);
             s->token = AdOverlay::Present(view, rewardAt, [s] { Close(s); });

@@ -19,6 +19,8 @@ struct ShowHooks {
     std::function<void()> reward;
     std::function<void()> hidden;
     std::function<void()> ended;
+    // The reward, once earned, is raised after the hidden event rather than at the countdown's end.
+    bool rewardAfterHidden = false;
 };
 
 // The timeline both ad stand-ins share: displayed after a short delay (with the paid impression),

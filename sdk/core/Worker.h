@@ -12,12 +12,13 @@
 
 namespace Sdk {
 
-// One thread of a stand-in: runs jobs at their due time, in due-time order (posting order on
-// ties). The thread starts with the first job. An exception escaping a job is logged.
+// One thread of a stand-in: runs jobs once the service clock reaches their due time, in due-time
+// order (posting order on ties). The thread starts with the first job. An exception escaping a
+// job is logged.
 class Worker {
 public:
-    explicit Worker(std::string name) : name_(std::move(name)) {}
-    ~Worker() { Stop(); }
+    explicit Worker(std::string name);
+    ~Worker();
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
@@ -25,17 +26,29 @@ public:
     // Drops the jobs not yet run and joins the thread; a later Schedule starts it again. From a
     // job of this worker it only drops the pending jobs.
     void Stop();
-    // True once nothing is pending or running; false when the timeout passed first.
+    // True once nothing is pending or running (on a stepped clock: nothing that is due); false
+    // when the timeout passed first.
     bool WaitIdle(std::chrono::milliseconds timeout);
     bool OnWorkerThread() const { return std::this_thread::get_id() == threadId_; }
     size_t Pending() const;
+    const std::string& name() const { return name_; }
+
+    // Service clock side: wakes the thread to look at the clock again; waits until the jobs due
+    // on a stepped clock have run (false when the deadline passed first); puts in a job whose due
+    // time was fixed while its scheduler ran.
+    void Wake();
+    bool WaitDue(std::chrono::steady_clock::time_point deadline);
+    void Insert(std::chrono::nanoseconds due, std::function<void()> job);
 
 private:
     struct Job {
-        std::chrono::steady_clock::time_point due;
+        std::chrono::nanoseconds due;
         uint64_t order;
+        uint64_t epoch;
         std::function<void()> run;
     };
+    void Add(std::chrono::nanoseconds due, std::function<void()> job);
+    bool FrontDue() const;
     void Loop();
 
     std::string name_;

@@ -229,6 +229,7 @@ void LocalMediationSdk::ShowFull(Format format, const std::string& unitId, const
             events->RewardReceived.Raise(unitId, Reward{"coins", 1}, info);
         };
     hooks.hidden = [events, unitId, info] { events->Hidden.Raise(unitId, info); };
+    hooks.rewardAfterHidden = script.rewardAfterClose;
     hooks.ended = [this, format, unitId] {
         std::lock_guard lock(mutex_);
         FullUnits(format)[unitId].state = UnitState::Idle;

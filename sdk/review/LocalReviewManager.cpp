@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "sdk/core/AdOverlay.h"
+#include "sdk/core/ServiceClock.h"
 
 namespace Sdk::Review {
 
@@ -90,7 +91,7 @@ Future<ReviewErrorCode> LocalReviewManager::LaunchReviewFlow(const std::optional
         FullScreenView view{"review", AdKind::StoreReview, "", "", false, 0.0};
         {
             std::lock_guard lock(sheet->mutex);
-            sheet->token = AdOverlay::Present(view, std::chrono::steady_clock::now(), close);
+            sheet->token = AdOverlay::Present(view, ServiceClock::Now(), close);
         }
         if (AdOverlay::AutoClose()) dispatcher_.After(AdOverlay::DwellMs(), close);
     });

@@ -284,6 +284,7 @@ void MaxManager::ShowRewardedAd(const std::string& placement, std::function<void
     isShowingRewarded = true;
     Tavoro::AdManager::Instance()->IsShowingRewared = true;
     rewaredPlacement = placement;
+    lateRewardAction_ = nullptr;
     completeAction = std::move(complete);
     callbackAction = std::move(callback);
     Mediation().ShowRewardedAd(rewardedId, placement);
@@ -318,15 +319,23 @@ void MaxManager::OnRewardedClicked(const std::string&, const AdInfo&) {
 }
 
 void MaxManager::OnRewardedReceived(const std::string&, const Sdk::Mediation::Reward&, const AdInfo&) {
-    if (!isShowingRewarded) return;
-    if (auto complete = std::exchange(completeAction, nullptr)) complete(true);
+    std::function<void(bool)> complete;
+    if (isShowingRewarded)
+        complete = std::exchange(completeAction, nullptr);
+    else if (lateRewardAction_)
+        complete = std::exchange(lateRewardAction_, nullptr);
+    else
+        return;
+    if (complete) complete(true);
     Attribution("af_rewarded_ad_completed");
     Product("ads_reward_complete", {{"placement", rewaredPlacement}});
 }
 
 void MaxManager::OnRewardedHidden(const std::string&, const AdInfo&) {
     if (!isShowingRewarded) return;
+    std::function<void(bool)> unpaid = completeAction;
     std::function<void()> callback = EndRewardedShow();
+    lateRewardAction_ = std::move(unpaid);
     Invoke("LoadRewardedAd", 0.5f, [this] { LoadRewardedAd(); });
     if (callback) callback();
 }

@@ -136,4 +136,8 @@ private:
     // The interstitial show's callback, apart from the rewarded pair so that neither kind's end
     // answers the other's caller.
     std::function<void()> interstitialCallback_;
+    // The reward action of a rewarded show that closed before its reward arrived: ad services
+    // send the two in either order, so a reward right after the close is still paid, once. A new
+    // show drops it.
+    std::function<void(bool)> lateRewardAction_;
 };

@@ -16,6 +16,8 @@
 #include "screens/endlevel/EndgameBox.h"
 #include "screens/endlevel/LevelChestBox.h"
 #include "screens/endlevel/LevelSkinBox.h"
+#include "sdk/Registry.h"
+#include "sdk/core/ServiceClock.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -28,7 +30,22 @@ bool Shown() {
     return box && box->gameObject()->activeSelf();
 }
 
-using EndLevelScenarioTest = Testing::WorldFixture;
+// On the headless clock, as the app runs autoplay: the stand-ins keep the frames' time. No ad
+// fills, so autoplay leaves the boosters and the chest's double reward alone.
+class EndLevelScenarioTest : public Testing::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Sdk::ServiceClock::UseFrameTime();
+        Sdk::Settings services;
+        services.ads = Sdk::AdsMode::NoFill;
+        Sdk::Registry::Configure(services);
+    }
+    void TearDown() override {
+        Sdk::Registry::Shutdown();
+        WorldFixture::TearDown();
+    }
+};
 
 // Five classic levels in the classic scene by autoplay: the third fills the first chest (No
 // thanks), the fifth reaches the pen track's first step (Use), and every end screen is left by

@@ -193,4 +193,16 @@ TEST_F(StartupTest, FreshInstall_TutorialIntoClassicThenStraightToClassic) {
     EXPECT_FALSE(tutorialSeen);
 }
 
+// --challenge on a fresh install: the tutorial comes first, and its button leads to the challenge.
+TEST_F(StartupTest, FreshInstall_WithChallengeTheTutorialLeadsToTheChallenge) {
+    Launch();
+    Loading::SetGameScene(Loading::kChallengeScene);
+    Engine::Input::Install();
+    ASSERT_TRUE(Until([] { return Ostrel::Manager::TutorialController::Instance() != nullptr; }));
+    ASSERT_TRUE(Ostrel::App::TutorialAutoplay::Win(kDelta));
+    ASSERT_TRUE(Ostrel::App::TutorialAutoplay::PressButton(kDelta));
+    ASSERT_TRUE(Until([] { return Loaded(Loading::kChallengeScene); }));
+    EXPECT_FALSE(Loaded(3));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "sdk/core/Dispatcher.h"
+#include "sdk/core/ServiceClock.h"
 #include "sdk/core/Timing.h"
 #include "tests/sdk/SdkFixture.h"
 
@@ -38,6 +39,9 @@ TEST_F(DispatcherTest, Delivery_RaisesOnTheThreadOfItsMode) {
 }
 
 TEST_F(DispatcherTest, Future_PlainContinuationOnServiceThreadAndMainOnMain) {
+    // On the frame clock the answer waits for the next frame, so both continuations are in place
+    // before it comes, however the threads run.
+    Sdk::ServiceClock::UseFrameTime();
     Sdk::Dispatcher d("test", Delivery::Worker);
     auto f = d.Resolve<int>("Op", 5, [] { return std::optional<int>(7); });
     std::atomic<int> plain{0}, main{0};

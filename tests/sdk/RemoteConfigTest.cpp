@@ -104,3 +104,41 @@ TEST_F(RemoteConfigTest, Fetch_WithoutAFileTheServerSetsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Sdk::Analytics;
+
+TEST_F(RemoteConfigTest, Fetch_AFileAskedForThatCannotBeReadFailsTheFetchWithOneLine) {
+    struct Case {
+        const char* name;
+        bool asked;  // --remote-config, as opposed to the data folder's optional file
+        std::filesystem::path file;
+        FetchStatus status;
+        const char* logLine;
+    } cases[] = {
+        {"a directory", true, Folder(), FetchStatus::Failure, "is not a readable file; the fetch fails"},
+        {"a missing file", true, Folder() / "missing.json", FetchStatus::Failure,
+         "does not exist; the fetch fails"},
+        {"no file in the data folder", false, {}, FetchStatus::Success, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::LogCapture log;
+        Sdk::Settings s;
+        s.dataDir = Folder();
+        if (c.asked) s.remoteConfigFile = c.file;
+        s.delayScale = 0.05;
+        Sdk::Registry::Configure(s);
+        EXPECT_EQ(FetchAndActivate(), c.status);
+        EXPECT_EQ(Sdk::Registry::RemoteConfig().GetValue("open_ad_on_off").text, "false");
+        int errors = 0;
+        for (const auto& line : log.Lines()) errors += line.find("Remote config file") != std::string::npos;
+        EXPECT_EQ(errors, c.logLine ? 1 : 0);
+        if (c.logLine) {
+            EXPECT_EQ(log.Count(c.logLine), 1);
+        }
+    }
+}
+
+}  // namespace

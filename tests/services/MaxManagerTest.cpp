@@ -128,6 +128,11 @@ TEST_F(MaxManagerTest, RewardedShow_AnswersOnTheMainThreadOncePerShow) {
         {"display failed and hidden both raised", ShowScript::Failing(true), false, false, 0,
          "ads_reward_show_fail"},
         {"second tap while on screen", ShowScript{}, true, true, 1, "ads_reward_complete"},
+        // The service sends the earned reward after the hidden event: still paid, once.
+        {"reward sent after the close", ShowScript::RewardingAfterClose(), true, false, 1,
+         "ads_reward_complete"},
+        {"closed before the reward, reward sent after closes", ShowScript::RewardingAfterClose(), false,
+         false, 0, "ads_reward_show"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,7 +162,13 @@ TEST_F(MaxManagerTest, RewardedShow_AnswersOnTheMainThreadOncePerShow) {
         if (!c.show.fails) {
             ASSERT_TRUE(PumpUntil([] { return Sdk::AdOverlay::Current().has_value(); }));
             EXPECT_TRUE(Facade().IsShowingRewared);
-            if (c.waitForReward) {
+            if (c.waitForReward && c.show.rewardAfterClose) {
+                ASSERT_TRUE(PumpUntil([] {
+                    auto on = Sdk::AdOverlay::Current();
+                    return on && on->countdownSeconds <= 0.0;
+                }));
+                EXPECT_EQ(completes, 0);
+            } else if (c.waitForReward) {
                 ASSERT_TRUE(PumpUntil([&] { return completes > 0; }));
             }
             Sdk::AdOverlay::Close();

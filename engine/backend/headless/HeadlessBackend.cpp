@@ -1,6 +1,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 
 #include "engine/backend/Input.h"
+#include "engine/backend/InputTape.h"
 #include "engine/backend/media/Media.h"
 #include "engine/backend/raster/OffscreenRenderer.h"
 #include "engine/base/Log.h"
@@ -21,9 +22,12 @@ int HeadlessBackend::Run(int frames, float delta) {
     Install();
     MainThread::BindToCurrentThread();
     Input::Install();
+    const bool replay = InputTape::Replaying();
     for (int i = 0; frames < 0 || i < frames; ++i) {
         if (Application::QuitRequested()) break;
-        FrameLoop::Step(delta);
+        float d = delta;
+        if (replay && !InputTape::NextDelta(d)) break;
+        FrameLoop::Step(d);
     }
     return 0;
 }
@@ -46,7 +50,12 @@ int HeadlessBackend::RunScreenshot(const std::string& file, float atSeconds, int
         saved = offscreen.SavePng(file);
         done = true;
     });
-    while (!done && !Application::QuitRequested()) FrameLoop::Step(delta);
+    const bool replay = InputTape::Replaying();
+    while (!done && !Application::QuitRequested()) {
+        float d = delta;
+        if (replay && !InputTape::NextDelta(d)) break;
+        FrameLoop::Step(d);
+    }
     FrameLoop::SetHook(FrameStage::Render, nullptr);
     if (saved)
         Debug::Log(Format("Screenshot written to {0} at {1} s", file, Time::UnscaledTime()));

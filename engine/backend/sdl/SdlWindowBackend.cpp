@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/backend/Input.h"
+#include "engine/backend/InputTape.h"
 #include "engine/backend/media/Media.h"
 #include "engine/backend/raster/SdlDrawListRenderer.h"
 #include "engine/backend/sdl/SdlUrlOpener.h"
@@ -258,6 +259,8 @@ int SdlWindowBackend::Run() {
         Uint64 now = SDL_GetPerformanceCounter();
         float delta = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
+        // A replay steps the recorded frames; once it runs out, the window goes on live.
+        if (InputTape::Replaying()) InputTape::NextDelta(delta);
         FrameLoop::Step(delta);
         // Without vsync (or while minimised, when nothing is presented) hold to about 60 frames a second.
         if (!g_window->vsync || g_window->minimised) {

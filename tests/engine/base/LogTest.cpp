@@ -96,3 +96,27 @@ TEST_F(LogTest, Log_LinesFromManyThreadsStayWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LogTest, Log_LongMessagesAreCutWithANoteOfWhatWasCut) {
+    ASSERT_TRUE(Engine::Debug::OpenLogFile(dir.File("ostrel.log")));
+    const size_t max = Engine::Debug::kMaxLineBytes;
+    // A ten-megabyte remote value, and one whose cut falls inside a two-byte character.
+    std::string huge = "force_update " + std::string(10 << 20, 'x');
+    std::string accented = std::string(max - 1, 'a') + "\xC3\xA9" + std::string(100, 'b');
+    Engine::Debug::Log(huge);
+    Engine::Debug::Log(accented);
+    Engine::Debug::Log(std::string(max, 'k'));
+    auto lines = LinesOf(dir.Read("ostrel.log"));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_LT(lines[0].size(), max + 100);
+    EXPECT_THAT(lines[0], testing::HasSubstr("[info] force_update xxx"));
+    EXPECT_THAT(lines[0], testing::EndsWith(Engine::Format("x [... {0} of {1} bytes cut]", huge.size() - max,
+                                                           huge.size())));
+    EXPECT_THAT(lines[1],
+                testing::EndsWith("a [... 102 of " + std::to_string(accented.size()) + " bytes cut]"));
+    EXPECT_THAT(lines[2], testing::EndsWith(std::string(20, 'k'))) << "a message of the limit is whole";
+}
+
+}  // namespace

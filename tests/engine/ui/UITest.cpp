@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -189,6 +191,21 @@ TEST_F(UITest, LabelReadsUnknownTagsAsTextAndBreaksAtSpritesAndNewlines) {
         EXPECT_EQ(sprites, c.sprites) << c.text;
         EXPECT_EQ(static_cast<int>(tops.size()), c.lines) << c.text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What one test leaves behind must not reach the next one in the same process.
+TEST(WorldResetTest, Reset_ForgetsTheSceneTableAndTheScreenSize) {
+    Engine::World::Reset();
+    Engine::SceneManager::RegisterScene(7, "Left over", [] {});
+    Engine::Canvas::SetScreenSize(540, 960);
+    Engine::World::Reset();
+    EXPECT_EQ(Engine::SceneManager::SceneCountInBuildSettings(), 0);
+    EXPECT_EQ(Engine::SceneManager::SceneNameOf(7), "");
+    EXPECT_EQ(Engine::Canvas::ScreenSize(), Vector2(1080, 1920));
 }
 
 }  // namespace
