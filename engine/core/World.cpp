@@ -409,6 +409,11 @@ void World::TeardownComponent(Component* c, bool objectGoing) {
             behaviours_[b->worldSlot_] = nullptr;
             --liveBehaviours_;
         }
+        // Its memory goes at the end of the frame; a start still queued for it must not outlive it.
+        if (b->startQueued_) {
+            std::replace(startQueue_.begin(), startQueue_.end(), b, static_cast<Behaviour*>(nullptr));
+            b->startQueued_ = false;
+        }
     }
     c->MarkDead();
     if (!objectGoing) {

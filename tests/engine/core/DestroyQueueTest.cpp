@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
@@ -23,6 +24,32 @@ TEST_F(DestroyQueueTest, AnObjectMarkedInASceneThatUnloadsTheSameFrameIsTornDown
     Frames(1);
     EXPECT_FALSE(ref);
     EXPECT_NE(Engine::GameObject::Find("b"), nullptr);
+}
+
+struct CountsStarts : Engine::Behaviour {
+    static inline int starts = 0;
+    void Start() override { ++starts; }
+};
+
+// Made after this frame's starts ran and destroyed at once: its start was still queued when its
+// memory went at the end of the frame, and the next frame's starts must not read it (the
+// sanitizer build catches the read).
+struct MakesAndDestroysInLateUpdate : Engine::Behaviour {
+    void LateUpdate() override {
+        if (done) return;
+        done = true;
+        auto* go = Engine::GameObject::Create("short-lived");
+        go->AddComponent<CountsStarts>();
+        Engine::Object::DestroyImmediate(go);
+    }
+    bool done = false;
+};
+
+TEST_F(DestroyQueueTest, ABehaviourDestroyedBeforeItsFirstStartIsNeverStarted) {
+    CountsStarts::starts = 0;
+    Engine::GameObject::Create("maker")->AddComponent<MakesAndDestroysInLateUpdate>();
+    Frames(3);
+    EXPECT_EQ(CountsStarts::starts, 0);
 }
 
 }  // namespace
