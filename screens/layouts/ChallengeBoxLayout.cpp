@@ -9,7 +9,7 @@
 namespace Ostrel::Box::Layout {
 namespace {
 
-// The shop and guide buttons get their handlers with their screens.
+// The shop button gets its handler with its screen.
 Engine::GameObject* Build(Engine::Transform* parent) {
     Engine::Canvas* canvas = BoxRoot("ChallengeBox", parent);
     auto* box = canvas->gameObject()->AddComponent<ChallengeBox>();
@@ -17,6 +17,7 @@ Engine::GameObject* Build(Engine::Transform* parent) {
         *box, canvas, "Challenge\nlevel 1", 68, 200);
     buttons.home->onClick.AddPersistentListener([box] { box->HomeButton(); }, box);
     buttons.setting->onClick.AddPersistentListener([box] { box->SettingButton(); }, box);
+    buttons.guide->onClick.AddPersistentListener([box] { box->QuestionButton(); }, box);
     return canvas->gameObject();
 }
 

@@ -61,6 +61,7 @@ public:
     // Back to the classic scene, which opens on the home screen.
     void HomeButton();
     void SettingButton();
+    void QuestionButton();
 
     // Layout events.
     void OnBadgeEnd();

@@ -68,6 +68,8 @@ public:
     void DoSkipByAds(bool completed);
     void DoHintByAds(bool completed);
     void SettingButton();
+    void HomeButton();
+    void QuestionButton();
 
     // Layout events.
     void OnBadgeEnd();
