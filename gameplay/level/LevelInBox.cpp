@@ -103,7 +103,9 @@ void LevelInBox::HintUpdate(float value) {
                           ? hintCheckPoints[static_cast<size_t>(k)].Get()
                           : nullptr;
         if (edge) {
-            Vector3 tip = edge->FillEdgeReturnPos(from, value - static_cast<float>(k));
+            // The samples are in the edge's frame, and the figure stands wherever its screen put it.
+            Vector3 tip = edge->transform()->TransformPoint(
+                edge->FillEdgeReturnPos(from, value - static_cast<float>(k)));
             if (Transform* hand = handTransform.Get()) hand->SetPosition(tip);
         }
         prevIndex = k;

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/UIFactory.h"
 #include "framework/boxes/UIPanelAnimation.h"
 #include "framework/buttons/SimpleButton.h"
+#include "gameplay/level/GreyEdge.h"
 #include "gameplay/level/LevelFile.h"
 #include "gameplay/level/LevelInBox.h"
 #include "screens/home/GuideBox.h"
@@ -49,6 +51,11 @@ Engine::GameObject* BuildDemo(Engine::Transform* parent) {
     Core::LevelInBox* level = Core::LevelInBox::Build(*record, parent);
     level->hintMaterial = LineMaterial("GuideHint", Engine::Color(1.0f, 0.78f, 0.35f, 1));
     level->correctMaterial = LineMaterial("GuideCorrect", Engine::Color::FromRgba32(129, 178, 154));
+    // An outline of its own: the shared one takes each background's colour in play.
+    auto outline = LineMaterial("GuideOutline", Engine::Color::FromRgba32(200, 207, 222));
+    for (const auto& ref : level->listGreyEdges)
+        if (Core::GreyEdge* grey = ref.Get())
+            if (Engine::LineRenderer* line = grey->lineRenderer.Get()) line->sharedMaterial = outline;
     level->transform()->SetPosition(kDemoPlace);
     return level->gameObject();
 }

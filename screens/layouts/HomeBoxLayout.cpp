@@ -51,7 +51,7 @@ Engine::GameObject* Build(Engine::Transform* parent, std::shared_ptr<const Data:
 
     // The chest gauge, a button to the chest's information.
     Engine::Image* chestHit = UI::NewImage("LevelChest", c, {300, 300}, Engine::Color(1, 1, 1, 0));
-    UI::Place(chestHit->gameObject(), bottom, {-330, 880}, {300, 300});
+    UI::Place(chestHit->gameObject(), bottom, {-330, 700}, {300, 300});
     Engine::GameObject* chestContent = EndLayout::Layer("Content", chestHit->transform());
     Engine::Image* chestIcon =
         EndLayout::Picture("Icon", chestContent->transform(), centre, {0, 30}, {220, 190}, "chest_closed");
@@ -69,11 +69,11 @@ Engine::GameObject* Build(Engine::Transform* parent, std::shared_ptr<const Data:
     box->levelChest = gauge;
 
     auto* play =
-        EndLayout::Pill("PlayButton", c, bottom, {90, 880}, {560, 200}, "Level 1", EndLayout::kGreen, 80);
+        EndLayout::Pill("PlayButton", c, bottom, {90, 700}, {560, 200}, "Level 1", EndLayout::kGreen, 80);
     play->onClick.AddPersistentListener([box] { box->TapToPlayButton(); }, box);
     box->playButton = play;
     auto* challenge =
-        EndLayout::Pill("ChallengeButton", c, bottom, {0, 600}, {700, 220}, "", Layout::kAccent, 60);
+        EndLayout::Pill("ChallengeButton", c, bottom, {0, 420}, {700, 220}, "", Layout::kAccent, 60);
     challenge->title->SetText("<size=75>Challenge</size>\n<size=48>Level 1</size>");
     challenge->onClick.AddPersistentListener([box] { box->TapToChallengeButton(); }, box);
     box->challengeButton = challenge;

@@ -73,7 +73,6 @@ void WorldPanelView::LateUpdate() {
             }
             out->thickness = renderer->startWidth * scale * pixelsPerUnit;
             out->color = Tint(*renderer, renderer->startColor);
-            // In the world's draw order: the outline under the drawn path.
             out->transform()->SetSiblingIndex(static_cast<int>(line - 1));
         }
         for (Engine::SpriteRenderer* renderer :
