@@ -16,6 +16,7 @@
 #include "screens/endlevel/EndgameBox.h"
 #include "screens/endlevel/LevelChestBox.h"
 #include "screens/endlevel/LevelSkinBox.h"
+#include "screens/home/HomeBox.h"
 #include "screens/popups/RateBox.h"
 
 namespace Ostrel::App {
@@ -62,6 +63,8 @@ bool EndScreenAnswers::PressReady(float delta) {
         if (auto* next = end->nextButton.Get()) answers.push_back(next->transform());
     if (auto* end = Shown<Box::EndChallengeBox>())
         if (auto* next = end->nextButton.Get()) answers.push_back(next->transform());
+    if (auto* home = Shown<Box::HomeBox>())
+        if (auto* play = home->playButton.Get()) answers.push_back(play->transform());
     for (Engine::Transform* button : answers) {
         Vector2 at;
         if (!ReadyAt(button, at)) continue;
