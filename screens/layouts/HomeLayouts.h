@@ -8,8 +8,8 @@ class ItemShopData;
 
 namespace Ostrel::Box::HomeLayout {
 
-// Over the play screens and the end-of-level screens, under the settings screen.
-inline constexpr int kGuideOrder = 65;
+// Over the play, end-of-level and award screens, under the settings screen.
+inline constexpr int kGuideOrder = 68;
 
 // The templates ("Feature Boxs/<name>") of the home screen and the guide screen.
 void RegisterHomeBox(std::shared_ptr<const Data::ItemShopData> shop);
