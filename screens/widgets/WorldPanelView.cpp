@@ -52,10 +52,17 @@ void WorldPanelView::LateUpdate() {
     const bool shown = root && root->gameObject()->activeInHierarchy();
     size_t line = 0, sprite = 0;
     if (shown) {
-        const Engine::Vector3 origin = root->position();
+        // Measured in the frame of the root's parent, when it has one, so a parent's scale (a
+        // canvas's) drops out while the root's own scale still shows.
+        Engine::Transform* frame = root->parent();
+        auto inFrame = [frame](Engine::Vector3 world) {
+            return frame ? frame->InverseTransformPoint(world) : world;
+        };
+        const float frameScale = frame ? frame->lossyScale().x : 1.0f;
+        const Engine::Vector3 origin = inFrame(root->position());
         auto local = [&](Engine::Vector3 world) {
-            return Engine::Vector2{(world.x - origin.x) * pixelsPerUnit,
-                                   (world.y - origin.y) * pixelsPerUnit};
+            const Engine::Vector3 p = inFrame(world);
+            return Engine::Vector2{(p.x - origin.x) * pixelsPerUnit, (p.y - origin.y) * pixelsPerUnit};
         };
         std::vector<Engine::LineRenderer*> renderers =
             root->gameObject()->GetComponentsInChildren<Engine::LineRenderer>();
@@ -64,7 +71,8 @@ void WorldPanelView::LateUpdate() {
         for (Engine::LineRenderer* renderer : renderers) {
             if (!renderer->isActiveAndEnabled() || renderer->positionCount() < 2) continue;
             Engine::UIPolyline* out = Slot(lines_, line++, transform(), &MakeLine);
-            const float scale = renderer->useWorldSpace ? 1.0f : renderer->transform()->lossyScale().x;
+            const float scale =
+                (renderer->useWorldSpace ? 1.0f : renderer->transform()->lossyScale().x) / frameScale;
             out->points.clear();
             for (int i = 0; i < renderer->positionCount(); ++i) {
                 Engine::Vector3 p = renderer->GetPosition(i);
@@ -82,7 +90,7 @@ void WorldPanelView::LateUpdate() {
             out->sprite = renderer->sprite;
             out->color = Tint(*renderer, renderer->color);
             const Engine::Vector2 size = renderer->sprite->WorldSize();
-            const Engine::Vector3 scale = renderer->transform()->lossyScale();
+            const Engine::Vector3 scale = renderer->transform()->lossyScale() / frameScale;
             const Engine::Vector2 pivot = renderer->sprite->pivot;
             const Engine::Vector2 px{size.x * scale.x * pixelsPerUnit, size.y * scale.y * pixelsPerUnit};
             const Engine::Vector2 at = local(renderer->transform()->position());
