@@ -91,6 +91,7 @@ Engine::GameObject* Build(Engine::Transform* parent, const Engine::Template* dem
             box->Close();
         },
         box);
+    back->onBack = [box] { box->Close(); };
 
     auto* panel = canvas->gameObject()->AddComponent<Vantix::Tweening::UIPanelAnimation>();
     auto& pop = panel->Add<Vantix::Tweening::Panel::Scale>();

@@ -16,6 +16,7 @@
 #include "screens/home/HomeBox.h"
 #include "screens/play/ChallengeBox.h"
 #include "screens/play/GameplayBox.h"
+#include "screens/popups/SettingBox.h"
 #include "tests/support/PlaySceneFixture.h"
 
 namespace {
@@ -115,9 +116,9 @@ TEST_F(HomeScenarioTest, ClassicHomeChallengeAndBack_EveryStepThroughThePointer)
     Win();
 }
 
-// "?" opens the guide over play; its figure draws itself; its button closes it again and play
-// goes on.
-TEST_F(HomeScenarioTest, QuestionOpensTheGuideWhoseFigureDrawsItself_CloseReturnsToPlay) {
+// "?" opens the guide over play; its figure draws itself; its button or the back key closes it
+// again and play goes on.
+TEST_F(HomeScenarioTest, QuestionOpensTheGuideWhoseFigureDrawsItself_CloseOrBackReturnsToPlay) {
     LoadScene<GameController>(3);
     ASSERT_NE(c, nullptr);
     ASSERT_TRUE(Tap(Part(Shown<GameplayBox>(), "NormalContent/GuideButton")));
@@ -133,6 +134,18 @@ TEST_F(HomeScenarioTest, QuestionOpensTheGuideWhoseFigureDrawsItself_CloseReturn
     EXPECT_EQ(Shown<GuideBox>(), nullptr);
     EXPECT_FALSE(demo->PlayingHint());
     EXPECT_FALSE(demo->gameObject()->activeSelf());
+
+    // The back key closes the topmost screen only: settings over the guide, then the guide.
+    ASSERT_TRUE(Tap(Part(Shown<GameplayBox>(), "NormalContent/GuideButton")));
+    ASSERT_GT(RunUntil([] { return Shown<GuideBox>() != nullptr; }, 1.0f), 0);
+    Vantix::ScreenManager::OpenScreen<Ostrel::Box::SettingBox>();
+    Frames(2);
+    for (bool guideLeft : {true, false}) {
+        Engine::Input::QueueKeyDown(Engine::KeyCode::Escape);
+        Frames(1);
+        EXPECT_EQ(Shown<Ostrel::Box::SettingBox>(), nullptr);
+        EXPECT_EQ(Shown<GuideBox>() != nullptr, guideLeft);
+    }
     ASSERT_GT(RunUntil([&] { return Ready(); }, 1.0f), 0);
     Win();
 }
