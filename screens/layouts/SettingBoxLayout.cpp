@@ -50,6 +50,7 @@ Toggle* SwitchRow(Engine::Transform* card, float y, const char* name, const char
     button = hit->gameObject()->AddComponent<Vantix::Tools::UI::SimpleButton>();
     button->_content = content->transform();
     button->targetGraphic = panel;
+    Layout::ClickFeedback(*button);
     auto* toggle = hit->gameObject()->AddComponent<Toggle>();
     toggle->panel = panel;
     toggle->rectTransform = UI::Rect(knob->gameObject());
