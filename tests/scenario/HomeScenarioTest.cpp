@@ -12,6 +12,8 @@
 #include "gameplay/controllers/ChallengeController.h"
 #include "gameplay/controllers/GameController.h"
 #include "gameplay/level/LevelInBox.h"
+#include "screens/endlevel/LevelChestDisplay.h"
+#include "screens/endlevel/LevelChestInfoHomeBox.h"
 #include "screens/home/GuideBox.h"
 #include "screens/home/HomeBox.h"
 #include "screens/play/ChallengeBox.h"
@@ -113,6 +115,25 @@ TEST_F(HomeScenarioTest, ClassicHomeChallengeAndBack_EveryStepThroughThePointer)
     ASSERT_GT(RunUntil([] { return Shown<GameplayBox>() != nullptr; }, 1.0f), 0);
     EXPECT_EQ(Shown<HomeBox>(), nullptr) << "home goes when play comes";
     ASSERT_GT(RunUntil([&] { return Ready(); }, 3.0f), 0);
+    Win();
+}
+
+// The chest information's Play over home is home's own Play.
+TEST_F(HomeScenarioTest, ChestInfoPlayOverHome_LeavesHomeForAPlayableLevel) {
+    LoadScene<GameController>(3);
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(Tap(Part(Shown<GameplayBox>(), "NormalContent/BackButton")));
+    HomeBox* home = nullptr;
+    ASSERT_GT(RunUntil([&] { return (home = Shown<HomeBox>()) != nullptr; }, 2.0f), 0);
+    ASSERT_TRUE(Tap(home->levelChest->transform()));
+    Ostrel::Box::LevelChestInfoHomeBox* info = nullptr;
+    ASSERT_GT(RunUntil([&] { return (info = Shown<Ostrel::Box::LevelChestInfoHomeBox>()) != nullptr; }, 1.0f),
+              0);
+    ASSERT_TRUE(Tap(Part(info, "Card/PlayButton")));
+    EXPECT_EQ(Shown<Ostrel::Box::LevelChestInfoHomeBox>(), nullptr);
+    EXPECT_EQ(c->gamePhase, GamePhase::Prepare);
+    ASSERT_GT(RunUntil([&] { return Shown<HomeBox>() == nullptr && Ready(); }, 2.0f), 0);
+    EXPECT_NE(Shown<GameplayBox>(), nullptr);
     Win();
 }
 
