@@ -25,6 +25,7 @@
 #include "gameplay/level/Point.h"
 #include "screens/endlevel/EndChallengeBox.h"
 #include "screens/endlevel/EndgameBox.h"
+#include "screens/home/HomeBox.h"
 #include "screens/play/BlockBox.h"
 #include "services/ads/AdManager.h"
 
@@ -87,13 +88,16 @@ PlayController* Current() {
 // draw field (an end-of-level screen still leaving covers it too).
 bool Ready(int level) {
     if (AdBusy()) return false;
-    if (Shown<Box::BlockBox>() || Shown<Box::EndgameBox>() || Shown<Box::EndChallengeBox>()) return false;
+    if (Shown<Box::BlockBox>() || Shown<Box::EndgameBox>() || Shown<Box::EndChallengeBox>() ||
+        Shown<Box::HomeBox>())
+        return false;
     PlayController* c = Current();
     if (!c || c->curLevel != level || c->gamePhase != GamePhase::Prepare) return false;
     if (c->fakeLoading && c->fakeLoading->activeSelf()) return false;
     Core::Level* l = c->currentLevel.Get();
-    return l && l->OpeningEnded() && l->edgeCountLeft == static_cast<int>(l->listEdges.size()) &&
-           l->edgeCountLeft > 0;
+    // Back from the home view the level grows into place before it is drawn.
+    return l && l->OpeningEnded() && l->transform()->localScale().x == 1.0f &&
+           l->edgeCountLeft == static_cast<int>(l->listEdges.size()) && l->edgeCountLeft > 0;
 }
 
 // Draws the path and lifts the finger once the field has ended the stroke.
@@ -149,6 +153,9 @@ int Autoplay::Run(int levels, float delta) {
         std::printf("autoplay: no classic or challenge game in the scene\n");
         return 1;
     }
+    // Back from the challenge, the classic scene opens on home: one press of Play.
+    StepUntil([delta] { return !Shown<Box::HomeBox>() || EndScreenAnswers::PressReady(delta); },
+              kReadyTimeout, delta);
     const char* kind = Manager::ChallengeController::Instance() ? "challenge level" : "level";
     int won = 0;
     for (int attempt = 0; won < levels && attempt < 2 * levels; ++attempt) {

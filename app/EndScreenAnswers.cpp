@@ -16,6 +16,7 @@
 #include "screens/endlevel/EndgameBox.h"
 #include "screens/endlevel/LevelChestBox.h"
 #include "screens/endlevel/LevelSkinBox.h"
+#include "screens/home/HomeBox.h"
 #include "screens/popups/RateBox.h"
 #include "services/ads/AdManager.h"
 
@@ -77,6 +78,8 @@ bool EndScreenAnswers::PressReady(float delta, bool takeAdOffers) {
         if (auto* next = end->nextButton.Get()) answers.push_back(next->transform());
     if (auto* end = Shown<Box::EndChallengeBox>())
         if (auto* next = end->nextButton.Get()) answers.push_back(next->transform());
+    if (auto* home = Shown<Box::HomeBox>())
+        if (auto* play = home->playButton.Get()) answers.push_back(play->transform());
     for (Engine::Transform* button : answers)
         if (PressIfReady(button, delta)) return true;
     return false;

@@ -5,6 +5,7 @@
 #include "framework/boxes/ScreenManager.h"
 #include "gameplay/controllers/ChallengeController.h"
 #include "gameplay/controllers/GameController.h"
+#include "screens/home/HomeBox.h"
 #include "screens/play/BackgroundBox.h"
 #include "screens/play/ChallengeBox.h"
 #include "screens/play/GameplayBox.h"
@@ -54,7 +55,9 @@ void EndLevelPlay::ResetBackground() {
         background->ResetBackground();
 }
 
-void EndLevelPlay::HomeTapToPlay() {}
+void EndLevelPlay::HomeTapToPlay() {
+    if (HomeBox* home = Vantix::ScreenManager::GetScreen<HomeBox>()) home->TapToPlayButton();
+}
 
 EndLevelPlay& EndLevelPlay::Get() {
     auto& play = Current();

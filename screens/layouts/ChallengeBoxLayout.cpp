@@ -9,7 +9,6 @@
 namespace Ostrel::Box::Layout {
 namespace {
 
-// The guide button gets its handler with its screen.
 Engine::GameObject* Build(Engine::Transform* parent) {
     Engine::Canvas* canvas = BoxRoot("ChallengeBox", parent);
     auto* box = canvas->gameObject()->AddComponent<ChallengeBox>();
@@ -18,6 +17,7 @@ Engine::GameObject* Build(Engine::Transform* parent) {
     buttons.home->onClick.AddPersistentListener([box] { box->HomeButton(); }, box);
     buttons.setting->onClick.AddPersistentListener([box] { box->SettingButton(); }, box);
     buttons.shop->onClick.AddPersistentListener([box] { box->ShopButton(); }, box);
+    buttons.guide->onClick.AddPersistentListener([box] { box->QuestionButton(); }, box);
     return canvas->gameObject();
 }
 

@@ -1,4 +1,5 @@
 #include "screens/layouts/EndLevelKit.h"
+#include "screens/layouts/LayoutKit.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -83,6 +84,7 @@ Vantix::Tools::UI::SimpleButton* Pill(const std::string& name, Engine::Transform
     button->_content = content->transform();
     button->targetGraphic = pill;
     button->title = title;
+    Layout::ClickFeedback(*button);
     return button;
 }
 

@@ -1,3 +1,5 @@
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +16,8 @@
 #include "screens/endlevel/LevelSkinBox.h"
 #include "screens/layouts/EndLevelKit.h"
 #include "screens/layouts/EndLevelLayouts.h"
+#include "screens/widgets/GiftAnimation.h"
+#include "screens/widgets/WorldPanelView.h"
 
 namespace Ostrel::Box::EndLayout {
 
@@ -42,6 +46,32 @@ Vantix::Tweening::UIPanelAnimation* PopIn(Engine::GameObject* root, Engine::Tran
     pop.EndValueReverse = 0.8f;
     pop.DurationReverse = 0.15f;
     return panel;
+}
+
+// The gift beside the award: a skeleton that idles, then opens once, each time the screen shows.
+// The skeleton is a world graphic; the panel view draws it on the screen.
+void Gift(Engine::Transform* parent) {
+    static const std::shared_ptr<const Engine::SkeletonData> data = [] {
+        auto d = std::make_shared<Engine::SkeletonData>();
+        d->AddAnimation("idle", 1.0f);
+        d->AddAnimation("open", 0.5f);
+        Engine::SkeletonSkin& skin = d->AddSkin("default", EndLevelSprite("gift_closed"));
+        skin.animationSprites["idle"] = EndLevelSprite("gift_closed");
+        skin.animationSprites["open"] = EndLevelSprite("gift_open");
+        return d;
+    }();
+    Engine::GameObject* view = Engine::UI::NewElement("Gift", parent, {220, 220});
+    Engine::UI::Place(view, kCentre, {320, 10}, {220, 220});
+    auto* panel = view->AddComponent<WorldPanelView>();
+    panel->pixelsPerUnit = 110;
+    Engine::GameObject* holder = Engine::GameObject::Create("GiftFrame", view->transform());
+    Engine::GameObject* gift = Engine::GameObject::Create("GiftSkeleton", holder->transform());
+    auto* skeleton = gift->AddComponent<Engine::SkeletonAnimation>();
+    skeleton->SetSkeletonData(data);
+    auto* animation = gift->AddComponent<Ostrel::UI::GiftAnimation>();
+    animation->skeletonAnimation = skeleton;
+    Engine::Ref<Engine::Transform> root = gift->transform();
+    panel->source = [root] { return root.Get(); };
 }
 
 template <typename Box>
@@ -98,6 +128,7 @@ Engine::GameObject* BuildSkin(Engine::Transform* parent, std::shared_ptr<const D
     box->iconPen = Picture("IconPen", frame->transform(), kCentre, {0, 0}, {300, 300}, "");
     box->iconBg = Picture("IconBg", frame->transform(), kCentre, {0, 0}, {330, 330}, "");
     box->iconBg->gameObject()->SetActive(false);
+    Gift(c);
 
     auto* use = Pill("UseButton", c, kCentre, {0, -330}, {560, 170}, "Use", kGreen, 68);
     use->onClick.AddPersistentListener(

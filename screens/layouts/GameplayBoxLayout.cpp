@@ -9,7 +9,6 @@
 namespace Ostrel::Box::Layout {
 namespace {
 
-// The home and guide buttons get their handlers with their screens.
 Engine::GameObject* Build(Engine::Transform* parent) {
     Engine::Canvas* canvas = BoxRoot("GameplayBox", parent);
     auto* box = canvas->gameObject()->AddComponent<GameplayBox>();
@@ -20,6 +19,8 @@ Engine::GameObject* Build(Engine::Transform* parent) {
     box->settingButton = buttons.setting;
     buttons.setting->onClick.AddPersistentListener([box] { box->SettingButton(); }, box);
     buttons.shop->onClick.AddPersistentListener([box] { box->ShopButton(); }, box);
+    buttons.home->onClick.AddPersistentListener([box] { box->HomeButton(); }, box);
+    buttons.guide->onClick.AddPersistentListener([box] { box->QuestionButton(); }, box);
     buttons.panel->onReverseStart.AddPersistentListener([box] { box->OnCloseAnimationStart(); }, box);
     buttons.panel->onReverseComplete.AddPersistentListener([box] { box->OnCloseAnimationDone(); }, box);
     return canvas->gameObject();

@@ -1,5 +1,8 @@
 #include "screens/layouts/LayoutKit.h"
 
+#include "framework/buttons/ButtonBase.h"
+#include "screens/widgets/ButtonClick.h"
+
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -66,6 +69,11 @@ ButtonParts PillButton(const std::string& name, Engine::Transform* parent, Engin
                           {size.x - iconSize - 40, size.y});
     }
     return parts;
+}
+
+void ClickFeedback(Vantix::Tools::UI::ButtonBase& button) {
+    auto* click = button.gameObject()->AddComponent<Ostrel::UI::ButtonClick>();
+    button.onClick.AddPersistentListener([click] { click->Click(); }, click);
 }
 
 }  // namespace Ostrel::Box::Layout

@@ -7,6 +7,10 @@
 #include "engine/base/Vector2.h"
 #include "engine/core/GameObject.h"
 
+namespace Vantix::Tools::UI {
+class ButtonBase;
+}
+
 namespace Engine {
 class Canvas;
 class Image;
@@ -49,11 +53,15 @@ ButtonParts PillButton(const std::string& name, Engine::Transform* parent, Engin
                        Engine::Vector2 position, Engine::Vector2 size, const std::string& icon,
                        const std::string& caption, Engine::Color color);
 
+// The game's click sound and vibration on every press of the button.
+void ClickFeedback(Vantix::Tools::UI::ButtonBase& button);
+
 template <typename T>
 T* WireButton(const ButtonParts& parts) {
     T* button = parts.root->AddComponent<T>();
     button->_content = parts.content;
     button->targetGraphic = parts.pill;
+    ClickFeedback(*button);
     return button;
 }
 

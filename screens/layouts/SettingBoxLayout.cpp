@@ -12,6 +12,7 @@
 #include "screens/layouts/LayoutKit.h"
 #include "screens/layouts/PopupLayouts.h"
 #include "screens/popups/SettingBox.h"
+#include "screens/widgets/InterAdBackButton.h"
 
 namespace Ostrel::Box::PopupLayout {
 namespace {
@@ -27,8 +28,8 @@ Toggle* SwitchRow(Engine::Transform* card, float y, const char* name, const char
                   Vantix::Tools::UI::SimpleButton*& button) {
     Engine::GameObject* row = UI::NewElement(name, card, {740, 150});
     UI::Place(row, kCentre, {0, y}, {740, 150});
-    Engine::Image* picture =
-        Engine::UI::NewImage("Icon", row->transform(), {96, 96}, Engine::Color::White(), Layout::UiSprite(icon));
+    Engine::Image* picture = Engine::UI::NewImage("Icon", row->transform(), {96, 96}, Engine::Color::White(),
+                                                  Layout::UiSprite(icon));
     UI::Place(picture->gameObject(), {0, 0.5f}, {60, 0}, {96, 96});
     picture->raycastTarget = false;
     Text("Label", row->transform(), {0, 0.5f}, {280, 0}, {300, 100}, label, 52, Engine::FontStyle::Bold)
@@ -41,14 +42,15 @@ Toggle* SwitchRow(Engine::Transform* card, float y, const char* name, const char
                                         Layout::UiSprite("switch_on"));
     UI::Fill(panel->gameObject());
     panel->raycastTarget = false;
-    Engine::Image* knob =
-        UI::NewImage("Knob", content->transform(), {84, 84}, Engine::Color::White(), Layout::UiSprite("knob"));
+    Engine::Image* knob = UI::NewImage("Knob", content->transform(), {84, 84}, Engine::Color::White(),
+                                       Layout::UiSprite("knob"));
     UI::Place(knob->gameObject(), kCentre, {50, 0}, {84, 84});
     knob->raycastTarget = false;
 
     button = hit->gameObject()->AddComponent<Vantix::Tools::UI::SimpleButton>();
     button->_content = content->transform();
     button->targetGraphic = panel;
+    Layout::ClickFeedback(*button);
     auto* toggle = hit->gameObject()->AddComponent<Toggle>();
     toggle->panel = panel;
     toggle->rectTransform = UI::Rect(knob->gameObject());
@@ -96,10 +98,17 @@ Engine::GameObject* Build(Engine::Transform* parent) {
         Text("Version", c, kBottom, {0, 70}, {400, 70}, "v", 40, Engine::FontStyle::Normal, kSoftInk);
 
     auto* close = Pill("CloseButton", c, {1, 1}, {-80, -80}, {110, 110}, "", kSoftInk, 48);
-    Engine::Image* x =
-        UI::NewImage("Icon", close->_content.Get(), {70, 70}, Engine::Color::White(), Layout::UiSprite("close"));
+    Engine::Image* x = UI::NewImage("Icon", close->_content.Get(), {70, 70}, Engine::Color::White(),
+                                    Layout::UiSprite("close"));
     x->raycastTarget = false;
-    close->onClick.AddPersistentListener([box] { box->Close(); }, box);
+    auto* back = canvas->gameObject()->AddComponent<Ostrel::UI::InterAdBackButton>();
+    close->onClick.AddPersistentListener(
+        [box, back] {
+            back->ShowInterstitialAd();
+            box->Close();
+        },
+        box);
+    back->onBack = [box] { box->Close(); };
 
     auto* panel = canvas->gameObject()->AddComponent<Vantix::Tweening::UIPanelAnimation>();
     auto& pop = panel->Add<Vantix::Tweening::Panel::Scale>();

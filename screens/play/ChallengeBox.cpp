@@ -9,6 +9,7 @@
 #include "gameplay/data/DataManager.h"
 #include "gameplay/domains/ChallengeDomain.h"
 #include "screens/endlevel/EndChallengeBox.h"
+#include "screens/home/GuideBox.h"
 #include "screens/loading/LoadingBox.h"
 #include "screens/play/BoosterFlow.h"
 #include "screens/play/PlayHud.h"
@@ -123,6 +124,10 @@ void ChallengeBox::OnBadgeEnd() {
 
 void ChallengeBox::SettingButton() {
     Vantix::ScreenManager::OpenScreen<SettingBox>();
+}
+
+void ChallengeBox::QuestionButton() {
+    Vantix::ScreenManager::OpenScreen<GuideBox>();
 }
 
 }  // namespace Ostrel::Box

@@ -63,6 +63,7 @@ public:
     void SettingButton();
     // Opens the pen and background shop.
     void ShopButton();
+    void QuestionButton();
 
     // Layout events.
     void OnBadgeEnd();

@@ -15,6 +15,8 @@
 #include "gameplay/domains/DrawDomain.h"
 #include "screens/collection/SpecialBookBox.h"
 #include "screens/endlevel/EndgameBox.h"
+#include "screens/home/GuideBox.h"
+#include "screens/home/HomeBox.h"
 #include "screens/play/BoosterFlow.h"
 #include "screens/play/PlayHud.h"
 #include "screens/popups/SettingBox.h"
@@ -145,8 +147,23 @@ void GameplayBox::OnCloseAnimationStart() {
     if (GameController* controller = GameController::Instance()) controller->LevelZoomOut();
 }
 
+// Home comes up, and the play screen goes back to its pool: nothing else would close it.
 void GameplayBox::OnCloseAnimationDone() {
+    Vantix::ScreenManager::OpenScreen<HomeBox>();
     Close();
+}
+
+void GameplayBox::HomeButton() {
+    if (Core::DrawDomain* field = drawField.Get()) field->StopPenNoti();
+    if (GameController* controller = GameController::Instance()) {
+        controller->ResetLevelWhenHome();
+        controller->ChangePhase(OEnum::GamePhase::Home);
+    }
+    CloseAnimation();
+}
+
+void GameplayBox::QuestionButton() {
+    Vantix::ScreenManager::OpenScreen<GuideBox>();
 }
 
 void GameplayBox::SettingButton() {

@@ -70,6 +70,8 @@ public:
     void SettingButton();
     // Opens the pen and background shop.
     void ShopButton();
+    void HomeButton();
+    void QuestionButton();
 
     // Layout events.
     void OnBadgeEnd();

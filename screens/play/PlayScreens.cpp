@@ -1,12 +1,13 @@
 #include "screens/play/PlayScreens.h"
 
 #include "engine/base/Log.h"
-#include "engine/time/MainThread.h"
 #include "framework/boxes/ScreenManager.h"
 #include "gameplay/controllers/GameController.h"
 #include "gameplay/domains/ChallengeDomain.h"
 #include "gameplay/domains/DrawDomain.h"
 #include "screens/collection/SpecialBookBox.h"
+#include "screens/home/HomeBox.h"
+#include "screens/layouts/HomeLayouts.h"
 #include "screens/layouts/LoadingBoxLayout.h"
 #include "screens/layouts/PlayLayouts.h"
 #include "screens/play/BackgroundBox.h"
@@ -26,6 +27,8 @@ void PlayScreens::Register(std::shared_ptr<const Data::ItemShopData> shop) {
     Layout::RegisterBlockBox();
     Layout::RegisterBackgroundBox(shop);
     Layout::RegisterBgTutorialBox(shop);
+    HomeLayout::RegisterHomeBox(shop);
+    HomeLayout::RegisterGuideBox();
     static PlayScreens screens;
     Core::IPlayScreens::Set(&screens);
 }
@@ -70,18 +73,8 @@ void PlayScreens::CloseGameplay() {
     ScreenManager::CloseScreen<GameplayBox>();
 }
 
-// There is no home screen yet: play reopens, and once the controller has put the level in its
-// home view (after this call), the level comes back to the play view as the home screen's play
-// button would bring it, so the player is never left without a way on.
-void PlayScreens::OpenHome(Engine::Ref<Engine::Camera>) {
-    Engine::Debug::LogWarning("PlayScreens: no home screen yet; staying in play");
-    ScreenManager::OpenScreen<GameplayBox>();
-    Engine::MainThread::Post([] {
-        if (Manager::GameController* controller = Manager::GameController::Instance()) {
-            controller->LevelZoomIn();
-            controller->ChangePhase(OEnum::GamePhase::Prepare);
-        }
-    });
+void PlayScreens::OpenHome(Engine::Ref<Engine::Camera> camera) {
+    ScreenManager::OpenScreen<HomeBox>(camera);
 }
 
 void PlayScreens::OpenChallenge(Engine::Ref<Engine::Camera> camera) {

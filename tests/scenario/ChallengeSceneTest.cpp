@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "framework/boxes/ScreenManager.h"
+#include "framework/buttons/SimpleButton.h"
 #include "framework/data/DataManager.h"
 #include "framework/messages/ThePostman.h"
 #include "gameplay/controllers/ChallengeController.h"
@@ -23,6 +24,7 @@
 #include "gameplay/level/Level.h"
 #include "gameplay/level/Point.h"
 #include "screens/endlevel/EndChallengeBox.h"
+#include "screens/home/HomeBox.h"
 #include "screens/play/ChallengeBox.h"
 #include "screens/play/GameplayBox.h"
 #include "tests/support/PlaySceneFixture.h"
@@ -191,7 +193,12 @@ TEST_F(ChallengeSceneTest, ChallengeScene_HomeGoesBackToAPlayableClassicScene) {
     EXPECT_GT(RunUntil([&] { return classic() && classic()->currentLevel; }, 5.0f), 0);
     EXPECT_EQ(ChallengeController::Instance(), nullptr) << "the challenge scene is gone";
     EXPECT_FALSE(DataManager::Get_BackFromChallenge());
-    // With no home screen yet the level comes back from the home view into play.
+    // The classic scene opens on home, with the level in the home view, until Play.
+    auto* home = Vantix::ScreenManager::GetScreen<Ostrel::Box::HomeBox>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(classic()->currentLevel->transform()->localScale().x, 0.7f);
+    ASSERT_TRUE(Tap(home->playButton->transform()));
     EXPECT_GT(RunUntil(
                   [&] {
                       auto* hud = Vantix::ScreenManager::GetScreen<Ostrel::Box::GameplayBox>();

@@ -22,6 +22,8 @@
 #include "screens/endlevel/LevelChestBox.h"
 #include "screens/endlevel/LevelChestInfoEndgameBox.h"
 #include "screens/endlevel/LevelSkinBox.h"
+#include "screens/home/GuideBox.h"
+#include "screens/home/HomeBox.h"
 #include "screens/play/GameplayBox.h"
 #include "sdk/core/AdOverlay.h"
 #include "sdk/core/AdOverlayView.h"
@@ -146,9 +148,9 @@ protected:
     }
 };
 
-// The classic play screen, the end screen, the chest, its information and the new-background
-// award, each whole in the window and no button under the banner ad: the reference area fits the
-// narrow side and the panels follow their edges.
+// The classic play screen, the end screen, the chest, its information, the new-background award,
+// the guide and the home screen, each whole in the window and no button under the banner ad: the reference
+// area fits the narrow side and the panels follow their edges.
 TEST_P(WindowShapeTest, EveryScreenShowsEveryButtonAndTitleWhole) {
     DataManager::Set_CurrentLevel(7);
     DataManager::Set_LevelChestPoint(2);
@@ -188,6 +190,16 @@ TEST_P(WindowShapeTest, EveryScreenShowsEveryButtonAndTitleWhole) {
     Ostrel::Box::LevelSkinBox::Award(1, false);
     Seconds(0.5f);
     Look(Shown<Ostrel::Box::LevelSkinBox>(), "award");
+    Vantix::ScreenManager::GetScreen<Ostrel::Box::LevelSkinBox>()->Close();
+    Vantix::ScreenManager::GetScreen<Ostrel::Box::EndgameBox>()->Close();
+
+    ASSERT_NE(Vantix::ScreenManager::OpenScreen<Ostrel::Box::GuideBox>(), nullptr);
+    Seconds(1.0f);
+    Look(Shown<Ostrel::Box::GuideBox>(), "guide");
+    Vantix::ScreenManager::GetScreen<Ostrel::Box::GuideBox>()->Close();
+    Vantix::ScreenManager::GetScreen<Ostrel::Box::GameplayBox>()->HomeButton();
+    Seconds(1.0f);
+    Look(Shown<Ostrel::Box::HomeBox>(), "home");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowShapeTest,

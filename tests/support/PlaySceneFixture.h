@@ -17,6 +17,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/boxes/ScreenManager.h"
 #include "gameplay/controllers/PlayController.h"
 #include "gameplay/level/Level.h"
@@ -121,6 +125,26 @@ protected:
             }
         }
         return ended;
+    }
+    // The centre of `t` when nothing covers it, as a player would find the button.
+    static bool Reachable(Engine::Transform* t, Engine::Vector2& at) {
+        if (!t || !t->gameObject()->activeInHierarchy()) return false;
+        Engine::Canvas::UpdateAllLayouts();
+        Engine::Vector3 corners[4];
+        static_cast<Engine::RectTransform*>(t)->GetWorldCorners(corners);
+        at = {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        Engine::Graphic* top = Engine::EventSystem::Raycast(at);
+        return top && top->transform()->IsChildOf(t);
+    }
+    // Taps `t` through the input queue once it can be reached; false when it never could be.
+    bool Tap(Engine::Transform* t, float within = 2.0f) {
+        Engine::Vector2 at;
+        if (RunUntil([&] { return Reachable(t, at); }, within) < 0) return false;
+        Engine::Input::QueuePointer(0, at, Engine::PointerPhase::Down);
+        Frames(1);
+        Engine::Input::QueuePointer(0, at, Engine::PointerPhase::Up);
+        Frames(1);
+        return true;
     }
     void Lift(Engine::Vector2 at) {
         Engine::Input::QueuePointer(0, at, Engine::PointerPhase::Up);
