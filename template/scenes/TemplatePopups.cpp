@@ -2,7 +2,9 @@
 
 #include "framework/popups/layouts/PopupLayouts.h"
 #include "services/ads/layouts/WaitingForGiftPopupLayout.h"
+#include "services/analytics/TrackingManager.h"
 #include "template/records/GameConst.h"
+#include "template/records/UserDataMgr.h"
 
 namespace TemplatePopups {
 
@@ -10,6 +12,8 @@ void Register() {
     PopupLayouts::Register();
     Tavoro::AdLayouts::RegisterWaitingForGiftPopup();
     GameConst::InstallPopupNames();
+    // The player record sits below the analytics facade, so its level-ups reach it through here.
+    UserDataMgr::SetLevelUpReporter(&Tavoro::TrackingManager::OnLevelUp);
 }
 
 }  // namespace TemplatePopups
