@@ -3,6 +3,7 @@
 #include "framework/popups/layouts/PopupLayouts.h"
 #include "services/ads/layouts/WaitingForGiftPopupLayout.h"
 #include "services/analytics/TrackingManager.h"
+#include "template/popups/layouts/RecordPopupLayouts.h"
 #include "template/records/GameConst.h"
 #include "template/records/UserDataMgr.h"
 
@@ -11,6 +12,7 @@ namespace TemplatePopups {
 void Register() {
     PopupLayouts::Register();
     Tavoro::AdLayouts::RegisterWaitingForGiftPopup();
+    RecordPopupLayouts::Register();
     GameConst::InstallPopupNames();
     // The player record sits below the analytics facade, so its level-ups reach it through here.
     UserDataMgr::SetLevelUpReporter(&Tavoro::TrackingManager::OnLevelUp);
