@@ -40,6 +40,8 @@ public:
     void ClosePopup();
 
 private:
+    Engine::Vector2 rootAnchored_;
+
     void BuildSequence();
     void ResetBox();
 };

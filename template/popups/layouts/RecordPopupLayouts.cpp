@@ -138,19 +138,17 @@ Engine::GameObject* BuildPopupSetting(Engine::Transform* parent) {
     popup->popPushTime = 0.25f;
     popup->canvasGroup = Group(canvas->gameObject());
     popup->btnBlack = TapCover(canvas->transform());
-    Engine::Image* card = Card("Main", canvas->transform(), {0, 0}, {880, 860});
+    Engine::Image* card = Card("Main", canvas->transform(), {0, 0}, {880, 740});
     popup->gMain = card->gameObject();
     Engine::Transform* c = card->transform();
     Text("Title", c, kTop, {0, -110}, {600, 110}, "Settings", 72, Engine::FontStyle::Bold);
     popup->btnClose = CloseCross(c);
-    popup->btnSound = SwitchRow(c, 170, "Sound", "sound");
+    popup->btnSound = SwitchRow(c, 110, "Sound", "sound");
     popup->btnSound->AddListener([popup] { popup->OnSoundClick(); });
-    popup->btnMusic = SwitchRow(c, 0, "Music", "music");
+    popup->btnMusic = SwitchRow(c, -60, "Music", "music");
     popup->btnMusic->AddListener([popup] { popup->OnMusicClick(); });
-    popup->btnVibrate = SwitchRow(c, -170, "Vibration", "vibrate");
+    popup->btnVibrate = SwitchRow(c, -230, "Vibration", "vibrate");
     popup->btnVibrate->AddListener([popup] { popup->OnVibrateClick(); });
-    Text("Note", c, kBottom, {0, 90}, {760, 70}, "Switch what you like", 40, Engine::FontStyle::Normal,
-         kSoftInk);
     return canvas->gameObject();
 }
 
