@@ -7,6 +7,7 @@
 #include "framework/messages/NormalEventInvoker.h"
 #include "template/records/Counts.h"
 #include "template/records/GameConst.h"
+#include "template/records/RecordHolder.h"
 
 namespace {
 std::function<void(int)>& LevelUpReporter() {
@@ -49,12 +50,7 @@ void UserDataMgr::Parse(const std::string& data) {
     // Unreadable text is treated as no record: a new player, stored at the first change (the text
     // itself is kept aside by the record layer).
     std::optional<UserData> read = JsonRecord::Parse<UserData>(GameConst::USER_DATA, data);
-    UserData next = read ? std::move(*read) : UserData::CreateUserData();
-    // Assigned in place, so every caller's reference stays the held record.
-    if (userData)
-        *userData = std::move(next);
-    else
-        userData = std::move(next);
+    RecordHolder::Hold(userData, read ? std::move(*read) : UserData::CreateUserData());
 }
 
 void UserDataMgr::SaveUserData() {
@@ -63,10 +59,7 @@ void UserDataMgr::SaveUserData() {
 
 void UserDataMgr::CreateUserData() {
     Engine::Debug::Log("CreateUserData");
-    if (userData)
-        *userData = UserData::CreateUserData();
-    else
-        userData = UserData::CreateUserData();
+    RecordHolder::Hold(userData, UserData::CreateUserData());
 }
 
 bool UserDataMgr::Change(int& count, std::int64_t delta, const char* what) {

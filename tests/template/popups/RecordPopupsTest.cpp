@@ -28,8 +28,8 @@
 #include "template/popups/ReceiveRewardPopup.h"
 #include "template/popups/RewardItem.h"
 #include "template/popups/Toggle.h"
-#include "template/records/DailyRecordMgrs.h"
 #include "template/records/GameConst.h"
+#include "template/records/SettingDataMgr.h"
 #include "template/scenes/TemplatePopups.h"
 #include "tests/support/WorldFixture.h"
 

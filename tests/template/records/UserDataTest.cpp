@@ -9,7 +9,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Clock.h"
 #include "framework/messages/EventManager.h"
-#include "template/records/DailyRecords.h"
+#include "template/records/DailyChallengeData.h"
 #include "template/records/GameConst.h"
 #include "template/records/InventorySaveData.h"
 #include "template/records/JsonRecord.h"

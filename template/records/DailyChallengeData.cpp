@@ -1,4 +1,4 @@
-#include "template/records/DailyRecords.h"
+#include "template/records/DailyChallengeData.h"
 
 #include <cstdio>
 
