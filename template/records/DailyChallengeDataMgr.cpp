@@ -8,8 +8,8 @@
 namespace Pindle {
 
 using RecordHolder::Hold;
+using RecordHolder::LoadOrNew;
 using RecordHolder::ReadOrNew;
-using RecordHolder::StoredText;
 
 void DailyChallengeDataMgr::OnInit() {
     if (Engine::PlayerPrefs::HasKey(PrefKey))
@@ -24,7 +24,7 @@ DailyChallengeData& DailyChallengeDataMgr::GetDailyChallengeData() {
 }
 
 void DailyChallengeDataMgr::LoadDailyChallengeData() {
-    Parse(StoredText(PrefKey));
+    Hold(dailyChallengeData, LoadOrNew(PrefKey, &DailyChallengeData::CreateDailyChallengeData));
 }
 
 void DailyChallengeDataMgr::SaveDailyChallengeData() {

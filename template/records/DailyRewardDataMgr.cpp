@@ -9,8 +9,8 @@
 namespace Pindle {
 
 using RecordHolder::Hold;
+using RecordHolder::LoadOrNew;
 using RecordHolder::ReadOrNew;
-using RecordHolder::StoredText;
 
 void DailyRewardDataMgr::OnInit() {
     if (Engine::PlayerPrefs::HasKey(PrefKey))
@@ -25,7 +25,7 @@ DailyRewardData& DailyRewardDataMgr::GetDailyRewardData() {
 }
 
 void DailyRewardDataMgr::LoadDailyRewardData() {
-    Parse(StoredText(PrefKey));
+    Hold(dailyRewardData, LoadOrNew(PrefKey, &DailyRewardData::CreateDailyRewardData));
 }
 
 void DailyRewardDataMgr::SaveDailyRewardData() {

@@ -12,7 +12,10 @@ void InventoryMgr::OnInit() {
 }
 
 void InventoryMgr::LoadData() {
-    Parse(Engine::PlayerPrefs::GetString(GameConst::INVENTORY_DATA));
+    if (Engine::PlayerPrefs::HasKey(GameConst::INVENTORY_DATA))
+        Parse(Engine::PlayerPrefs::GetString(GameConst::INVENTORY_DATA));
+    else
+        itemList.clear();
 }
 
 void InventoryMgr::Parse(const std::string& data) {

@@ -24,8 +24,11 @@ T ReadOrNew(const std::string& key, const std::string& text, T (*create)()) {
     return read ? std::move(*read) : create();
 }
 
-inline std::string StoredText(const std::string& key) {
-    return Engine::PlayerPrefs::GetString(key);
+// The record stored under the key; the new record when nothing, or nothing readable, is there.
+template <typename T>
+T LoadOrNew(const std::string& key, T (*create)()) {
+    if (!Engine::PlayerPrefs::HasKey(key)) return create();
+    return ReadOrNew(key, Engine::PlayerPrefs::GetString(key), create);
 }
 
 }  // namespace RecordHolder

@@ -6,8 +6,8 @@
 namespace Pindle {
 
 using RecordHolder::Hold;
+using RecordHolder::LoadOrNew;
 using RecordHolder::ReadOrNew;
-using RecordHolder::StoredText;
 
 void SettingDataMgr::OnInit() {
     if (Engine::PlayerPrefs::HasKey(PrefKey))
@@ -22,7 +22,7 @@ SettingData& SettingDataMgr::GetSettingData() {
 }
 
 void SettingDataMgr::LoadSettingData() {
-    Parse(StoredText(PrefKey));
+    Hold(settingData, LoadOrNew(PrefKey, &SettingData::CreateSettingData));
 }
 
 void SettingDataMgr::SaveSettingData() {

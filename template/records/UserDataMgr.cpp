@@ -43,7 +43,7 @@ UserData& UserDataMgr::GetUserData() {
 }
 
 void UserDataMgr::LoadUserData() {
-    Parse(Engine::PlayerPrefs::GetString(GameConst::USER_DATA));
+    RecordHolder::Hold(userData, RecordHolder::LoadOrNew(GameConst::USER_DATA, &UserData::CreateUserData));
 }
 
 void UserDataMgr::Parse(const std::string& data) {

@@ -8,6 +8,7 @@
 
 #include "engine/backend/Input.h"
 #include "engine/backend/raster/OffscreenRenderer.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -30,6 +31,7 @@
 #include "template/popups/Toggle.h"
 #include "template/records/GameConst.h"
 #include "template/records/SettingDataMgr.h"
+#include "template/records/UserDataMgr.h"
 #include "template/scenes/TemplatePopups.h"
 #include "tests/support/WorldFixture.h"
 
@@ -270,6 +272,13 @@ TEST_F(RecordPopupsTest, NotificationText_PlaysItsWholeSequenceEachTimeAndThenLe
         EXPECT_FALSE(Reachable(box, where)) << run;
     }
     Engine::Time::SetTimeScale(1);
+}
+
+// The records sit below the analytics facade; the template's start-up links the two.
+TEST_F(RecordPopupsTest, StartUp_LinksLevelUpsToTheAnalyticsFacade) {
+    Engine::LogCapture log;
+    UserDataMgr::Instance()->NextLevel();
+    EXPECT_EQ(log.Count("OnLevelUp"), 1);
 }
 
 }  // namespace
