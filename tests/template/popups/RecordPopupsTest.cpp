@@ -274,6 +274,17 @@ TEST_F(RecordPopupsTest, NotificationText_PlaysItsWholeSequenceEachTimeAndThenLe
     Engine::Time::SetTimeScale(1);
 }
 
+TEST_F(RecordPopupsTest, RewardPopup_WithoutItsListSaysSoAndTheGameGoesOn) {
+    Engine::LogCapture log;
+    Ui().ShowPopup(GameConst::Popup::REWARD);
+    Seconds(0.5f);
+    EXPECT_TRUE(log.Contains("does not contain an entry for key: POPUP_INFO"));
+    EXPECT_FALSE(Ui().isScreenBusy);
+    Ui().ShowPopup(GameConst::Popup::POPUP_SETTING);
+    Seconds(0.5f);
+    EXPECT_EQ(Ui().TopPopup(), Ui().GetScreen<Pindle::PopupSetting>());
+}
+
 // The records sit below the analytics facade; the template's start-up links the two.
 TEST_F(RecordPopupsTest, StartUp_LinksLevelUpsToTheAnalyticsFacade) {
     Engine::LogCapture log;
