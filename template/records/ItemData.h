@@ -1,6 +1,10 @@
 #pragma once
 
+#include <tuple>
+
 #include <nlohmann/json_fwd.hpp>
+
+#include "template/records/JsonRecord.h"
 
 // One item and its count. A stored entry that lacks a key reads that key as 1.
 struct ItemData {
@@ -12,6 +16,12 @@ struct ItemData {
     ItemData(int id, int num) : Id(id), Num(num) {}
     ItemData(int id, int subType, int num) : Id(id), Num(num), SubType(subType) {}
     bool operator==(const ItemData&) const = default;
+
+    static constexpr auto Fields() {
+        using JsonRecord::Field;
+        return std::tuple{Field("Id", &ItemData::Id), Field("Num", &ItemData::Num),
+                          Field("SubType", &ItemData::SubType)};
+    }
 };
 
 void from_json(const nlohmann::json& j, ItemData& item);

@@ -2,16 +2,22 @@
 
 #include "framework/popups/layouts/PopupLayouts.h"
 #include "services/ads/layouts/WaitingForGiftPopupLayout.h"
+#include "services/analytics/TrackingManager.h"
+#include "template/popups/layouts/RecordPopupLayouts.h"
 #include "template/records/GameConst.h"
 #include "template/records/LocalizeMgr.h"
+#include "template/records/UserDataMgr.h"
 
 namespace TemplatePopups {
 
 void Register() {
     PopupLayouts::Register();
     Tavoro::AdLayouts::RegisterWaitingForGiftPopup();
+    RecordPopupLayouts::Register();
     GameConst::InstallPopupNames();
     LocalizeMgr::InstallLabelHook();
+    // The player record sits below the analytics facade, so its level-ups reach it through here.
+    UserDataMgr::SetLevelUpReporter(&Tavoro::TrackingManager::OnLevelUp);
 }
 
 }  // namespace TemplatePopups
