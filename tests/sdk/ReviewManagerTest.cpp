@@ -23,6 +23,9 @@ protected:
 // A request answers later, on the service's thread, with information that launches once: the
 // sheet comes up and the launch answers when it goes.
 TEST_F(ReviewManagerTest, RequestThenLaunch_AnswersFromTheServiceThreadAndInformationIsSingleUse) {
+    // Long enough that the continuation below is attached before the answer, even on a loaded
+    // machine; attached after it, a continuation runs at once on the caller's thread.
+    Review().SetRequestDelayMs(4000);
     auto request = Review().RequestReviewFlow();
     EXPECT_FALSE(request.IsCompleted());
     bool onWorker = false;

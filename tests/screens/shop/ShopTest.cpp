@@ -217,10 +217,13 @@ TEST_F(ShopTest, OneChoiceOfEachKindAfterTapsAdsPurchasesAndTrackMessages) {
 
 TEST_F(ShopTest, PurchaseSpendsOnceCountsToTheBalanceAndRefreshesBothTabs) {
     Vantix::DataManager::Set_Money(1600);
-    int money = 0, ingamePen = 0, ingameBg = 0;
-    Vantix::GlobalHandle::TheLibrarian::Register("Money", "Test", [&] { ++money; });
-    ThePostman::Register("Update Pen Ingame", [&] { ++ingamePen; });
-    ThePostman::Register("Update Background Ingame", [&] { ++ingameBg; });
+    // The box sends its closing messages when the world is torn down, after this body has
+    // returned, so the counters must outlive it.
+    static int money, ingamePen, ingameBg;
+    money = ingamePen = ingameBg = 0;
+    Vantix::GlobalHandle::TheLibrarian::Register("Money", "Test", [] { ++money; });
+    ThePostman::Register("Update Pen Ingame", [] { ++ingamePen; });
+    ThePostman::Register("Update Background Ingame", [] { ++ingameBg; });
     box = Open();
     EXPECT_TRUE(On(box->penNoti));
     EXPECT_TRUE(On(box->bgNoti));
