@@ -29,7 +29,6 @@ using Vantix::Tools::UI::SimpleButton;
 namespace {
 
 const Color kTile{0.95f, 0.96f, 1.0f, 1};
-const Color kGreen{0.30f, 0.74f, 0.52f, 1};
 
 std::shared_ptr<Engine::Sprite> UiArt(const char* name) {
     return Engine::Sprite::Load(std::string("sprites/ui/") + name);
