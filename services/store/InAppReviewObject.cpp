@@ -1,0 +1,44 @@
+#include "services/store/InAppReviewObject.h"
+
+#include "engine/base/Log.h"
+#include "sdk/Registry.h"
+#include "template/records/UserDataMgr.h"
+
+using Sdk::Review::ReviewErrorCode;
+
+void InAppReviewObject::Start() {
+    _reviewManager = &Sdk::Registry::ReviewManager();
+}
+
+Engine::Routine InAppReviewObject::GetPlayReviewInfo(InAppReviewObject* self) {
+    if (!self->_reviewManager) co_return;
+    auto request = self->_reviewManager->RequestReviewFlow();
+    co_await Engine::WaitUntil{[request] { return request.IsCompleted(); }};
+    const Sdk::Review::ReviewRequest answer = *request.Result();
+    if (answer.error != ReviewErrorCode::NoError || !answer.info) {
+        Engine::Debug::LogError(
+            Engine::Format("GetPlayReviewInfo {0}", Sdk::Review::ReviewErrorCodeName(answer.error)));
+        co_return;
+    }
+    self->_playReviewInfo = answer.info;
+    self->StartCoroutine(StartReviewFlow(self));
+}
+
+Engine::Routine InAppReviewObject::StartReviewFlow(InAppReviewObject* self) {
+    // Started before the first frame there is no client yet to hand anything to.
+    if (!self->_reviewManager) co_return;
+    auto launch = self->_reviewManager->LaunchReviewFlow(self->_playReviewInfo);
+    co_await Engine::WaitUntil{[launch] { return launch.IsCompleted(); }};
+    self->_playReviewInfo.reset();
+    const ReviewErrorCode error = *launch.Result();
+    if (error != ReviewErrorCode::NoError) {
+        Engine::Debug::LogError(
+            Engine::Format("GetPlayReviewInfo {0}", Sdk::Review::ReviewErrorCodeName(error)));
+        co_return;
+    }
+    UserDataMgr::Instance()->OnReviewComplete();
+}
+
+void InAppReviewObject::StartReview() {
+    StartCoroutine(StartReviewFlow(this));
+}
