@@ -13,7 +13,9 @@ void InAppReviewObject::Start() {
 Engine::Routine InAppReviewObject::GetPlayReviewInfo(InAppReviewObject* self) {
     if (!self->_reviewManager) co_return;
     auto request = self->_reviewManager->RequestReviewFlow();
-    co_await Engine::WaitUntil{[request] { return request.IsCompleted(); }};
+    // Named, not a temporary of the co_await: the compiler destroys such temporaries twice.
+    Engine::WaitUntil answered{[request] { return request.IsCompleted(); }};
+    co_await answered;
     const Sdk::Review::ReviewRequest answer = *request.Result();
     if (answer.error != ReviewErrorCode::NoError || !answer.info) {
         Engine::Debug::LogError(
@@ -28,7 +30,8 @@ Engine::Routine InAppReviewObject::StartReviewFlow(InAppReviewObject* self) {
     // Started before the first frame there is no client yet to hand anything to.
     if (!self->_reviewManager) co_return;
     auto launch = self->_reviewManager->LaunchReviewFlow(self->_playReviewInfo);
-    co_await Engine::WaitUntil{[launch] { return launch.IsCompleted(); }};
+    Engine::WaitUntil launched{[launch] { return launch.IsCompleted(); }};
+    co_await launched;
     self->_playReviewInfo.reset();
     const ReviewErrorCode error = *launch.Result();
     if (error != ReviewErrorCode::NoError) {

@@ -31,7 +31,9 @@ Engine::Routine InAppUpdateObject::CheckForUpdate(InAppUpdateObject* self) {
     // Asked of the registry at each check: the run's stand-ins may have been replaced since.
     self->appUpdateManager = &Sdk::Registry::AppUpdateManager();
     auto operation = self->appUpdateManager->GetAppUpdateInfo();
-    co_await Engine::WaitUntil{[operation] { return operation.IsCompleted(); }};
+    // Named, not a temporary of the co_await: the compiler destroys such temporaries twice.
+    Engine::WaitUntil answered{[operation] { return operation.IsCompleted(); }};
+    co_await answered;
     const AppUpdateInfoResult result = *operation.Result();
     if (result.error != AppUpdateErrorCode::NoError || !result.info) {
         Engine::Debug::LogError("InAppUpdateObject CheckForUpdate appUpdateInfoOperation Error " +
@@ -102,7 +104,8 @@ Engine::Routine InAppUpdateObject::StartFlexibleUpdate(InAppUpdateObject* self) 
 Engine::Routine InAppUpdateObject::CompleteFlexibleUpdate(InAppUpdateObject* self) {
     if (!self->appUpdateManager) co_return;
     auto done = self->appUpdateManager->CompleteUpdate();
-    co_await Engine::WaitUntil{[done] { return done.IsCompleted(); }};
+    Engine::WaitUntil completed{[done] { return done.IsCompleted(); }};
+    co_await completed;
 }
 
 void InAppUpdateObject::OnAppStateChanged(Sdk::AdKit::AppState state) {
@@ -123,10 +126,11 @@ Engine::Routine InAppUpdateObject::GetRequest(InAppUpdateObject* self, std::stri
         std::lock_guard lock(pending->mutex);
         pending->response = std::move(response);
     });
-    co_await Engine::WaitUntil{[pending] {
+    Engine::WaitUntil answered{[pending] {
         std::lock_guard lock(pending->mutex);
         return pending->response.has_value();
     }};
+    co_await answered;
     WebGet::Response response;
     {
         std::lock_guard lock(pending->mutex);
