@@ -17,6 +17,7 @@
 #include "sdk/mediation/LocalMediationSdk.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "sdk/review/LocalReviewManager.h"
+#include "sdk/update/LocalAppUpdateManager.h"
 
 namespace Sdk {
 namespace {
@@ -31,6 +32,7 @@ struct StandIns {
     Attribution::LocalAttribution attribution;
     Notifications::LocalNotifications notifications;
     Review::LocalReviewManager review;
+    Update::LocalAppUpdateManager update;
     AdKit::LocalAdKit adKit;
     Mediation::LocalMediationSdk mediation;
 
@@ -145,6 +147,9 @@ Notifications::INotifications& Registry::Notifications() {
 Review::IReviewManager& Registry::ReviewManager() {
     return Get().review;
 }
+Update::IAppUpdateManager& Registry::AppUpdateManager() {
+    return Get().update;
+}
 
 Analytics::LocalApp& Registry::LocalAnalyticsApp() {
     return Get().app;
@@ -176,6 +181,9 @@ Notifications::LocalNotifications& Registry::LocalNotifications() {
 Review::LocalReviewManager& Registry::LocalReviewManager() {
     return Get().review;
 }
+Update::LocalAppUpdateManager& Registry::LocalAppUpdateManager() {
+    return Get().update;
+}
 
 void Registry::Shutdown() {
     std::unique_ptr<StandIns> old;
@@ -200,13 +208,15 @@ bool Registry::WaitIdle(std::chrono::milliseconds timeout) {
     for (int pass = 0; pass < 8; ++pass) {
         bool idle = s.app.WaitIdle(left()) && s.remoteConfig.WaitIdle(left()) &&
                     s.messaging.WaitIdle(left()) && s.attribution.WaitIdle(left()) &&
-                    s.review.WaitIdle(left()) && s.adKit.WaitIdle(left()) && s.mediation.WaitIdle(left());
+                    s.review.WaitIdle(left()) && s.update.WaitIdle(left()) && s.adKit.WaitIdle(left()) &&
+                    s.mediation.WaitIdle(left());
         if (!idle) return false;
         if (s.app.WaitIdle(std::chrono::milliseconds(0)) &&
             s.remoteConfig.WaitIdle(std::chrono::milliseconds(0)) &&
             s.messaging.WaitIdle(std::chrono::milliseconds(0)) &&
             s.attribution.WaitIdle(std::chrono::milliseconds(0)) &&
             s.review.WaitIdle(std::chrono::milliseconds(0)) &&
+            s.update.WaitIdle(std::chrono::milliseconds(0)) &&
             s.adKit.WaitIdle(std::chrono::milliseconds(0)) &&
             s.mediation.WaitIdle(std::chrono::milliseconds(0)))
             return true;

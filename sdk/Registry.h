@@ -37,6 +37,10 @@ namespace Review {
 class IReviewManager;
 class LocalReviewManager;
 }  // namespace Review
+namespace Update {
+class IAppUpdateManager;
+class LocalAppUpdateManager;
+}  // namespace Update
 
 // Picks the outside services for the run. The start-up configures it once from the command line;
 // the first access before that gives stand-ins with the default settings. The managers code
@@ -58,6 +62,7 @@ public:
     static ::Sdk::AdKit::IAdKit& AdKitSdk();
     static ::Sdk::Notifications::INotifications& Notifications();
     static ::Sdk::Review::IReviewManager& ReviewManager();
+    static ::Sdk::Update::IAppUpdateManager& AppUpdateManager();
 
     static ::Sdk::Analytics::LocalApp& LocalAnalyticsApp();
     static ::Sdk::Analytics::LocalAnalyticsClient& LocalAnalyticsClient();
@@ -69,6 +74,7 @@ public:
     static ::Sdk::AdKit::LocalAdKit& LocalAdKit();
     static ::Sdk::Notifications::LocalNotifications& LocalNotifications();
     static ::Sdk::Review::LocalReviewManager& LocalReviewManager();
+    static ::Sdk::Update::LocalAppUpdateManager& LocalAppUpdateManager();
 
     // Joins every service thread and drops what they had not delivered; the end of the run calls
     // it. The next access starts fresh stand-ins with the same settings.

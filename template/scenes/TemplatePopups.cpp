@@ -3,6 +3,7 @@
 #include "framework/popups/layouts/PopupLayouts.h"
 #include "services/ads/layouts/WaitingForGiftPopupLayout.h"
 #include "services/analytics/TrackingManager.h"
+#include "services/store/layouts/InAppUpdateLayout.h"
 #include "template/popups/layouts/RecordPopupLayouts.h"
 #include "template/records/GameConst.h"
 #include "template/records/LocalizeMgr.h"
@@ -13,6 +14,7 @@ namespace TemplatePopups {
 void Register() {
     PopupLayouts::Register();
     Tavoro::AdLayouts::RegisterWaitingForGiftPopup();
+    Tavoro::StoreLayouts::RegisterInAppUpdatePopup();
     RecordPopupLayouts::Register();
     GameConst::InstallPopupNames();
     LocalizeMgr::InstallLabelHook();
