@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
@@ -49,7 +50,11 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 }  // namespace
 
 SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), alive_(std::make_shared<int>(0)) {}
+    : renderer_(renderer), alive_(std::make_shared<int>(0)) {
+    SDL_RendererInfo info;
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+                std::strcmp(info.name, "software") == 0;
+}
 
 SdlDrawListRenderer::~SdlDrawListRenderer() = default;
 
@@ -140,6 +145,136 @@ bool DrawAsRect(SDL_Renderer* renderer, SDL_Texture* tex, const Texture& texture
 }
 }  // namespace
 
+namespace {
+// SDL 2.26's software triangle setup multiplies a texel coordinate by the triangle's doubled area
+// in its fixed point (pixel coordinates times two) in an int, and samples wherever the overflowed
+// product points. Triangles are cut until that product keeps a margin below the int range.
+constexpr double kSafeProduct = 0.75 * 2147483647.0;
+// Its edge functions are ints of products of coordinate differences: a triangle wider than this
+// is cut too, and the pieces that miss the clip are dropped, so every coordinate drawn stays near
+// the target.
+constexpr float kMaxExtent = 4096.0f;
+// A triangle needing more cuts than this a side is not drawn (nothing real comes close).
+constexpr int kMaxCuts = 256;
+
+bool Finite(const SDL_Vertex& v) {
+    return std::isfinite(v.position.x) && std::isfinite(v.position.y);
+}
+
+// How many pieces a side each triangle of this mesh is cut into: 1 when it is safe as it is, 0 when
+// it cannot be made safe.
+int CutsNeeded(const SDL_Vertex* v, const int* idx, uint32_t indexCount, float texW, float texH) {
+    int cuts = 1;
+    for (uint32_t i = 0; i + 2 < indexCount; i += 3) {
+        const SDL_Vertex &a = v[idx[i]], &b = v[idx[i + 1]], &c = v[idx[i + 2]];
+        if (!Finite(a) || !Finite(b) || !Finite(c)) return 0;
+        float x0 = std::min({a.position.x, b.position.x, c.position.x});
+        float x1 = std::max({a.position.x, b.position.x, c.position.x});
+        float y0 = std::min({a.position.y, b.position.y, c.position.y});
+        float y1 = std::max({a.position.y, b.position.y, c.position.y});
+        double need = std::max(x1 - x0, y1 - y0) / kMaxExtent;
+        if (texW > 0) {
+            double cross =
+                std::fabs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                          static_cast<double>(b.position.y - a.position.y) * (c.position.x - a.position.x));
+            double texel = 1;
+            for (const SDL_Vertex* p : {&a, &b, &c})
+                texel = std::max({texel, std::fabs(double{p->tex_coord.x} * texW) + 1,
+                                  std::fabs(double{p->tex_coord.y} * texH) + 1});
+            if (!std::isfinite(texel)) return 0;
+            // Four for the fixed point's factor of two on both axes.
+            need = std::max(need, std::sqrt(texel * 4.0 * cross / kSafeProduct));
+        }
+        if (need > kMaxCuts) return 0;
+        cuts = std::max(cuts, static_cast<int>(std::ceil(need)));
+    }
+    return cuts;
+}
+
+// A point of the triangle at integer weights summing to n. Two nonzero weights give the same
+// floats from either triangle sharing that edge (sums of two products commute, adding zero is
+// exact), so neighbouring pieces meet without cracks.
+SDL_Vertex At(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int wa, int wb, int wc,
+              float n) {
+    const float fa = static_cast<float>(wa), fb = static_cast<float>(wb), fc = static_cast<float>(wc);
+    auto mix = [&](float pa, float pb, float pc) { return (fa * pa + fb * pb + fc * pc) / n; };
+    auto mix8 = [&](uint8_t pa, uint8_t pb, uint8_t pc) {
+        return static_cast<uint8_t>(std::clamp(std::lround(mix(pa, pb, pc)), 0L, 255L));
+    };
+    SDL_Vertex out;
+    out.position = {mix(a.position.x, b.position.x, c.position.x),
+                    mix(a.position.y, b.position.y, c.position.y)};
+    out.color = {mix8(a.color.r, b.color.r, c.color.r), mix8(a.color.g, b.color.g, c.color.g),
+                 mix8(a.color.b, b.color.b, c.color.b), mix8(a.color.a, b.color.a, c.color.a)};
+    out.tex_coord = {mix(a.tex_coord.x, b.tex_coord.x, c.tex_coord.x),
+                     mix(a.tex_coord.y, b.tex_coord.y, c.tex_coord.y)};
+    return out;
+}
+
+bool Misses(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Rect& clip) {
+    const float x0 = static_cast<float>(clip.x) - 1, y0 = static_cast<float>(clip.y) - 1;
+    const float x1 = static_cast<float>(clip.x + clip.w) + 1, y1 = static_cast<float>(clip.y + clip.h) + 1;
+    return std::max({a.position.x, b.position.x, c.position.x}) < x0 ||
+           std::min({a.position.x, b.position.x, c.position.x}) > x1 ||
+           std::max({a.position.y, b.position.y, c.position.y}) < y0 ||
+           std::min({a.position.y, b.position.y, c.position.y}) > y1;
+}
+}  // namespace
+
+void SdlDrawListRenderer::DrawGeometry(SDL_Texture* tex, const Texture* texture, const SDL_Vertex* vertices,
+                                       uint32_t vertexCount, const int* indices, uint32_t indexCount,
+                                       const SDL_Rect& clip) {
+    int cuts = 1;
+    if (software_) {
+        const float tw = tex && texture ? static_cast<float>(texture->width()) : 0.0f;
+        const float th = tex && texture ? static_cast<float>(texture->height()) : 0.0f;
+        cuts = CutsNeeded(vertices, indices, indexCount, tw, th);
+        if (cuts == 0) {
+            if (!warnedUncuttable_)
+                Debug::LogWarning(
+                    Format("Render: a mesh too large to draw safely ({0} vertices) is skipped", vertexCount));
+            warnedUncuttable_ = true;
+            return;
+        }
+    }
+    if (cuts == 1) {
+        SDL_RenderGeometry(renderer_, tex, vertices, static_cast<int>(vertexCount), indices,
+                           static_cast<int>(indexCount));
+        return;
+    }
+    // Every triangle is cut alike, so an edge two triangles share is cut at the same points.
+    cutVertices_.clear();
+    cutIndices_.clear();
+    const float n = static_cast<float>(cuts);
+    std::vector<int>& row = rowStart_;
+    for (uint32_t t = 0; t + 2 < indexCount; t += 3) {
+        const SDL_Vertex &a = vertices[indices[t]], &b = vertices[indices[t + 1]],
+                         &c = vertices[indices[t + 2]];
+        if (Misses(a, b, c, clip)) continue;
+        // Grid points (i, j) with i + j <= cuts, weights (cuts - i - j, i, j); row j starts at row[j].
+        const int base = static_cast<int>(cutVertices_.size());
+        row.assign(static_cast<size_t>(cuts) + 2, 0);
+        int count = 0;
+        for (int j = 0; j <= cuts; ++j) {
+            row[j] = base + count;
+            for (int i = 0; i + j <= cuts; ++i, ++count)
+                cutVertices_.push_back(At(a, b, c, cuts - i - j, i, j, n));
+        }
+        auto push = [&](int p, int q, int r) {
+            if (Misses(cutVertices_[p], cutVertices_[q], cutVertices_[r], clip)) return;
+            cutIndices_.insert(cutIndices_.end(), {p, q, r});
+        };
+        for (int j = 0; j < cuts; ++j)
+            for (int i = 0; i + j < cuts; ++i) {
+                push(row[j] + i, row[j] + i + 1, row[j + 1] + i);
+                if (i + j + 1 < cuts) push(row[j] + i + 1, row[j + 1] + i + 1, row[j + 1] + i);
+            }
+    }
+    if (cutIndices_.empty()) return;
+    SDL_RenderGeometry(renderer_, tex, cutVertices_.data(), static_cast<int>(cutVertices_.size()),
+                       cutIndices_.data(), static_cast<int>(cutIndices_.size()));
+}
+
 void SdlDrawListRenderer::Draw(const DrawList& list) {
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices());
     const auto* indices = reinterpret_cast<const int*>(list.Indices());
@@ -178,8 +313,8 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
             SDL_RenderSetClipRect(renderer_, &clip);
             const SDL_Vertex* drawn = vertices + item.firstVertex;
             if (tex && DrawAsRect(renderer_, tex, *item.texture, drawn, item.vertexCount)) continue;
-            SDL_RenderGeometry(renderer_, tex, drawn, static_cast<int>(item.vertexCount),
-                               indices + item.firstIndex, static_cast<int>(item.indexCount));
+            DrawGeometry(tex, item.texture, drawn, item.vertexCount, indices + item.firstIndex,
+                         item.indexCount, clip);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
