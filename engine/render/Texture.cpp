@@ -54,7 +54,6 @@ void Texture::ReleasePixels() {
     if (path_.empty() || pixels_.empty()) return;
     pixels_.clear();
     pixels_.shrink_to_fit();
-    ++version_;
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& file, bool keepPixels) {

@@ -36,7 +36,8 @@ public:
     bool HasPixels() const { return !pixels_.empty(); }
     // Replaces size and pixels (width * height * 4 bytes, or empty for a blank texture).
     void SetPixels(int width, int height, std::vector<uint8_t> rgba);
-    // Drops the decoded pixels of a file-backed texture; they are decoded again when asked for.
+    // Drops the decoded pixels of a file-backed texture; they are decoded again when asked for. The
+    // picture is unchanged, so the version stays and backends keep their uploads.
     void ReleasePixels();
 
     // Reads a PNG or SVG file. keepPixels false keeps the size only. Null and one log line on failure.

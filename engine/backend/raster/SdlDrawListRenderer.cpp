@@ -69,6 +69,7 @@ SDL_Texture* SdlDrawListRenderer::Upload(Texture& texture) {
         SDL_QueryTexture(up->texture, nullptr, nullptr, &w, &h);
         if (w == texture.width() && h == texture.height()) {
             SDL_UpdateTexture(up->texture, nullptr, pixels, texture.width() * 4);
+            texture.ReleasePixels();
             up->version = texture.version();
             return up->texture;
         }
@@ -82,6 +83,8 @@ SDL_Texture* SdlDrawListRenderer::Upload(Texture& texture) {
         return nullptr;
     }
     SDL_UpdateTexture(t, nullptr, pixels, texture.width() * 4);
+    // The upload holds the picture now; a file-backed texture decodes again if it is ever needed.
+    texture.ReleasePixels();
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(
         t, texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);

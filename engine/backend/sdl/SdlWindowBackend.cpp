@@ -16,7 +16,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Sprite.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/MainThread.h"
 #include "engine/ui/Canvas.h"
@@ -184,7 +183,6 @@ bool SdlWindowBackend::Open(int width, int height, std::string& error) {
     w->drawer = std::make_unique<SdlDrawListRenderer>(w->renderer);
     g_window = w.release();
     UpdateDisplaySize();
-    Sprite::SetDecodeOnLoad(true);
     SdlUrlOpener::Install();
     return true;
 }
