@@ -71,7 +71,25 @@ bool SdlImageDecoder::Decode(const std::string& file, bool wantPixels, int& widt
                              std::vector<uint8_t>& rgba, std::string& error) {
     // Asked for the size alone, a scene load reads headers instead of rasterising every picture.
     if (!wantPixels && SizeFromHeader(file, width, height)) return true;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    return Read(IMG_Load(file.c_str()), wantPixels, width, height, rgba, error);
+}
+
+bool SdlImageDecoder::DecodeScaled(const std::string& file, int& width, int& height,
+                                   std::vector<uint8_t>& rgba, std::string& error) {
+    const bool svg = file.size() > 4 && SDL_strcasecmp(file.c_str() + file.size() - 4, ".svg") == 0;
+    if (!svg) return Decode(file, true, width, height, rgba, error);
+    SDL_RWops* src = SDL_RWFromFile(file.c_str(), "rb");
+    if (!src) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(src, width, 0);
+    SDL_RWclose(src);
+    return Read(loaded, true, width, height, rgba, error);
+}
+
+bool SdlImageDecoder::Read(SDL_Surface* loaded, bool wantPixels, int& width, int& height,
+                           std::vector<uint8_t>& rgba, std::string& error) {
     if (!loaded) {
         error = IMG_GetError();
         return false;

@@ -24,6 +24,7 @@ struct Upload {
     SDL_Texture* texture = nullptr;
     std::weak_ptr<int> owner;
     uint32_t version = 0;
+    float scale = 1;  // the share of the texture's own size this upload was rasterised at
     ~Upload() {
         // A renderer frees its own textures when it goes, so only a live one is asked to.
         if (texture && !owner.expired()) SDL_DestroyTexture(texture);
@@ -58,10 +59,45 @@ SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer)
 
 SdlDrawListRenderer::~SdlDrawListRenderer() = default;
 
-SDL_Texture* SdlDrawListRenderer::Upload(Texture& texture) {
+namespace {
+// A picture drawn smaller than its own size is rasterised nearer the size it is drawn at, in steps
+// of a factor of the square root of two so that a sprite growing in a tween is redone a few times,
+// not every frame. One drawn near its own size, or not from a file, keeps it.
+float RasterScale(const Texture& texture, float drawn) {
+    if (texture.path().empty() || !(drawn < 0.7f)) return 1;
+    const float side = static_cast<float>(std::max(texture.width(), texture.height()));
+    drawn = std::max(drawn, std::min(1.0f, 32.0f / std::max(side, 1.0f)));
+    const float step = std::exp2(std::ceil(2 * std::log2(drawn)) / 2);
+    return step >= 0.7f ? 1.0f : step;
+}
+}  // namespace
+
+SDL_Texture* SdlDrawListRenderer::Upload(Texture& texture, float drawnScale) {
     auto* up = static_cast<struct Upload*>(texture.backendCache.get());
     bool mine = up && up->owner.lock() == alive_;
-    if (mine && up->version == texture.version()) return up->texture;
+    const float scale = RasterScale(texture, drawnScale);
+    if (mine && up->version == texture.version() && up->scale >= scale) return up->texture;
+    if (scale < 1 && !texture.HasPixels()) {
+        int w = static_cast<int>(std::ceil(static_cast<float>(texture.width()) * scale)), h = 0;
+        std::vector<uint8_t> rgba;
+        if (texture.RasterScaled(w, h, rgba)) {
+            SDL_Texture* t =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+            if (t) {
+                SDL_UpdateTexture(t, nullptr, rgba.data(), w * 4);
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(
+                    t, texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+                auto fresh = std::make_shared<struct Upload>();
+                fresh->texture = t;
+                fresh->owner = alive_;
+                fresh->version = texture.version();
+                fresh->scale = scale;
+                texture.backendCache = fresh;
+                return t;
+            }
+        }
+    }
     const uint8_t* pixels = texture.Pixels();
     if (!pixels || texture.width() <= 0 || texture.height() <= 0) return nullptr;
     if (mine) {
@@ -92,6 +128,7 @@ SDL_Texture* SdlDrawListRenderer::Upload(Texture& texture) {
     fresh->texture = t;
     fresh->owner = alive_;
     fresh->version = texture.version();
+    fresh->scale = 1;
     texture.backendCache = fresh;
     return t;
 }
@@ -99,8 +136,7 @@ SDL_Texture* SdlDrawListRenderer::Upload(Texture& texture) {
 namespace {
 // An upright textured rectangle of one colour is drawn as a plain copy: cheaper than two
 // triangles, and SDL's software triangle path reads outside large textures when it scales them.
-bool DrawAsRect(SDL_Renderer* renderer, SDL_Texture* tex, const Texture& texture, const SDL_Vertex* v,
-                uint32_t count) {
+bool DrawAsRect(SDL_Renderer* renderer, SDL_Texture* tex, const SDL_Vertex* v, uint32_t count) {
     if (count != 4) return false;
     float xs[2] = {v[0].position.x, v[0].position.x}, ys[2] = {v[0].position.y, v[0].position.y};
     for (uint32_t i = 1; i < 4; ++i) {
@@ -125,7 +161,11 @@ bool DrawAsRect(SDL_Renderer* renderer, SDL_Texture* tex, const Texture& texture
         int cx = v[i].position.x == xs[0] ? 0 : 1, cy = v[i].position.y == ys[0] ? 0 : 1;
         if (v[i].tex_coord.x != uAt[cx] || v[i].tex_coord.y != vAt[cy]) return false;
     }
-    const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
+    // The upload may be rasterised smaller than the texture's own size.
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+    if (texW <= 0 || texH <= 0) return false;
+    const float tw = static_cast<float>(texW), th = static_cast<float>(texH);
     int flip = SDL_FLIP_NONE;
     float u0 = uAt[0], u1 = uAt[1], v0 = vAt[0], v1 = vAt[1];
     if (u0 > u1) std::swap(u0, u1), flip |= SDL_FLIP_HORIZONTAL;
@@ -134,10 +174,10 @@ bool DrawAsRect(SDL_Renderer* renderer, SDL_Texture* tex, const Texture& texture
                  0, 0};
     src.w = std::max(1, static_cast<int>(std::floor(u1 * tw + 0.5f)) - src.x);
     src.h = std::max(1, static_cast<int>(std::floor(v1 * th + 0.5f)) - src.y);
-    src.x = std::clamp(src.x, 0, texture.width() - 1);
-    src.y = std::clamp(src.y, 0, texture.height() - 1);
-    src.w = std::min(src.w, texture.width() - src.x);
-    src.h = std::min(src.h, texture.height() - src.y);
+    src.x = std::clamp(src.x, 0, texW - 1);
+    src.y = std::clamp(src.y, 0, texH - 1);
+    src.w = std::min(src.w, texW - src.x);
+    src.h = std::min(src.h, texH - src.y);
     SDL_FRect dst{xs[0], ys[0], xs[1] - xs[0], ys[1] - ys[0]};
     SDL_SetTextureColorMod(tex, v[0].color.r, v[0].color.g, v[0].color.b);
     SDL_SetTextureAlphaMod(tex, v[0].color.a);
@@ -229,8 +269,9 @@ void SdlDrawListRenderer::DrawGeometry(SDL_Texture* tex, const Texture* texture,
                                        const SDL_Rect& clip) {
     int cuts = 1;
     if (software_) {
-        const float tw = tex && texture ? static_cast<float>(texture->width()) : 0.0f;
-        const float th = tex && texture ? static_cast<float>(texture->height()) : 0.0f;
+        int texW = 0, texH = 0;
+        if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+        const float tw = static_cast<float>(texW), th = static_cast<float>(texH);
         cuts = CutsNeeded(vertices, indices, indexCount, tw, th);
         if (cuts == 0) {
             if (!warnedUncuttable_)
@@ -278,6 +319,27 @@ void SdlDrawListRenderer::DrawGeometry(SDL_Texture* tex, const Texture* texture,
                        cutIndices_.data(), static_cast<int>(cutIndices_.size()));
 }
 
+namespace {
+// How large a simple quad shows its whole texture, as a share of the texture's own size; other
+// meshes (nine-slices, strokes) may stretch parts of it, so they ask for its own size.
+float DrawnScale(const Texture& texture, const DrawVertex* v, uint32_t count) {
+    if (count != 4 || texture.width() <= 0 || texture.height() <= 0) return 1;
+    float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y, u0 = v[0].u, u1 = v[0].u, w0 = v[0].v,
+          w1 = v[0].v;
+    for (uint32_t i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x), y0 = std::min(y0, v[i].y),
+        y1 = std::max(y1, v[i].y);
+        u0 = std::min(u0, v[i].u), u1 = std::max(u1, v[i].u), w0 = std::min(w0, v[i].v),
+        w1 = std::max(w1, v[i].v);
+    }
+    if (u1 - u0 < 1e-4f || w1 - w0 < 1e-4f) return 1;
+    const float sx = (x1 - x0) / (u1 - u0) / static_cast<float>(texture.width());
+    const float sy = (y1 - y0) / (w1 - w0) / static_cast<float>(texture.height());
+    const float s = std::max(sx, sy);
+    return std::isfinite(s) ? s : 1.0f;
+}
+}  // namespace
+
 void SdlDrawListRenderer::Draw(const DrawList& list) {
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices());
     const auto* indices = reinterpret_cast<const int*>(list.Indices());
@@ -297,7 +359,8 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
             if (item.indexCount == 0) continue;
             SDL_Texture* tex = nullptr;
             if (item.texture) {
-                tex = Upload(*item.texture);
+                tex = Upload(*item.texture,
+                             DrawnScale(*item.texture, list.Vertices() + item.firstVertex, item.vertexCount));
                 if (!tex) continue;
                 SDL_SetTextureBlendMode(
                     tex, item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
@@ -315,7 +378,7 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
             if (clip.w <= 0 || clip.h <= 0) continue;
             SDL_RenderSetClipRect(renderer_, &clip);
             const SDL_Vertex* drawn = vertices + item.firstVertex;
-            if (tex && DrawAsRect(renderer_, tex, *item.texture, drawn, item.vertexCount)) continue;
+            if (tex && DrawAsRect(renderer_, tex, drawn, item.vertexCount)) continue;
             DrawGeometry(tex, item.texture, drawn, item.vertexCount, indices + item.firstIndex,
                          item.indexCount, clip);
         }

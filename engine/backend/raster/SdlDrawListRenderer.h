@@ -29,7 +29,9 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
-    SDL_Texture* Upload(Texture& texture);
+    // Uploads on first use and when the version changes; a file-backed picture drawn at a fraction
+    // of its own size is rasterised near that size, again only when it is drawn larger.
+    SDL_Texture* Upload(Texture& texture, float drawnScale = 1);
     // Draws one item's triangles, cut finer first where SDL's software raster would overflow.
     void DrawGeometry(SDL_Texture* tex, const Texture* texture, const SDL_Vertex* vertices,
                       uint32_t vertexCount, const int* indices, uint32_t indexCount, const SDL_Rect& clip);
