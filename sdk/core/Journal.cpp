@@ -9,7 +9,7 @@ namespace Sdk {
 namespace {
 std::atomic<uint64_t> g_sequence{0};
 // Tests read recent entries; a long run keeps only a tail so memory stays flat.
-constexpr size_t kKeptEntries = 4096;
+constexpr size_t kKeptEntries = 1024;
 }  // namespace
 
 void Journal::RecordCall(std::string call, std::vector<std::string> args) {
