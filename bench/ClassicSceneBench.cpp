@@ -135,9 +135,11 @@ void BM_ClassicSceneLoadLongestFrame(benchmark::State& state) {
         Ostrel::App::SceneTable::Register();
         Engine::OffscreenRenderer off(540, 960);
         state.ResumeTiming();
+        // The load itself counts to the first frame: the game asks for it inside a frame.
+        auto start = std::chrono::steady_clock::now();
         Engine::SceneManager::LoadScene(3);
         for (int frame = 0; frame < 180; ++frame) {
-            const auto start = std::chrono::steady_clock::now();
+            if (frame > 0) start = std::chrono::steady_clock::now();
             Engine::FrameLoop::Step(kDelta);
             off.RenderWorld();
             longest = std::max(
