@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -6,6 +8,7 @@
 #include "app/SceneTable.h"
 #include "app/SolutionStroke.h"
 #include "engine/backend/Input.h"
+#include "engine/backend/raster/OffscreenRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -46,7 +49,8 @@ int LargestLevel(const GameController& c) {
 // One headless frame of the classic scene, each with one pointer move of a stroke along the
 // solution of the largest level. When the stroke ends the level is reset and touched again,
 // off the clock.
-void BM_ClassicFrameWhileDrawing(benchmark::State& state) {
+// With a size, each frame is also drawn by the software raster at that size.
+void ClassicFrameWhileDrawing(benchmark::State& state, int width, int height) {
     Engine::Debug::SetEnabled(false);
     Engine::World::Reset();
     Engine::MainThread::BindToCurrentThread();
@@ -67,6 +71,11 @@ void BM_ClassicFrameWhileDrawing(benchmark::State& state) {
         Ostrel::App::SolutionStroke::ScreenPath(*c->currentLevel, *c->sceneCamera);
     // Short of the last edge, so the stroke never ends inside the timed frames.
     path.resize(path.size() * 9 / 10);
+    std::unique_ptr<Engine::OffscreenRenderer> off;
+    if (width > 0) {
+        off = std::make_unique<Engine::OffscreenRenderer>(width, height);
+        off->RenderWorld();
+    }
 
     size_t next = path.size();
     for (auto _ : state) {
@@ -83,15 +92,68 @@ void BM_ClassicFrameWhileDrawing(benchmark::State& state) {
         }
         Engine::Input::QueuePointer(0, path[next++], Engine::PointerPhase::Move);
         Engine::FrameLoop::Step(kDelta);
+        if (off) off->RenderWorld();
     }
     state.counters["edges"] = static_cast<double>(c->currentLevel->listEdges.size());
+    off.reset();
     Engine::World::Reset();
     Sdk::Registry::Shutdown();
+}
+void BM_ClassicFrameWhileDrawing(benchmark::State& state) {
+    ClassicFrameWhileDrawing(state, 0, 0);
 }
 BENCHMARK(BM_ClassicFrameWhileDrawing)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The same frames drawn in software, as the window draws them without a GPU.
+void BM_ClassicSoftwareFrameWhileDrawing(benchmark::State& state) {
+    ClassicFrameWhileDrawing(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_ClassicSoftwareFrameWhileDrawing)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// The classic scene loading as the window shows it: every frame stepped at the window's rate and
+// drawn by the software raster at 540x960, pictures decoded when first drawn. The counter is the
+// longest single frame of the first two seconds, which must stay short enough not to be seen.
+void BM_ClassicSceneLoadLongestFrame(benchmark::State& state) {
+    Engine::Debug::SetEnabled(false);
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Engine::World::Reset();
+        Engine::MainThread::BindToCurrentThread();
+        Engine::PlayerPrefs::DeleteAll();
+        Sdk::Settings services;
+        services.ads = Sdk::AdsMode::NoFill;
+        Sdk::Registry::Configure(services);
+        Ostrel::App::SceneTable::Register();
+        Engine::OffscreenRenderer off(540, 960);
+        state.ResumeTiming();
+        // The load itself counts to the first frame: the game asks for it inside a frame.
+        auto start = std::chrono::steady_clock::now();
+        Engine::SceneManager::LoadScene(3);
+        for (int frame = 0; frame < 180; ++frame) {
+            if (frame > 0) start = std::chrono::steady_clock::now();
+            Engine::FrameLoop::Step(kDelta);
+            off.RenderWorld();
+            longest = std::max(
+                longest,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.PauseTiming();
+        Engine::World::Reset();
+        Sdk::Registry::Shutdown();
+        state.ResumeTiming();
+    }
+    state.counters["longest_frame_ms"] = longest;
+}
+BENCHMARK(BM_ClassicSceneLoadLongestFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "engine/audio/NullAudioMixer.h"
 
+#include "engine/base/BoundedTail.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -19,6 +20,8 @@ void NullAudioMixer::Record(Kind kind, const Voice& voice) {
     const auto& r = voice.request;
     events_.push_back({kind, r.clip ? r.clip->name() : std::string(), voice.id, r.sourceId, r.sourceName,
                        r.volume, r.pitch, r.loop, Time::CurrentTime()});
+    // A long silent run would otherwise grow this with every sound; tests read recent ones.
+    KeepTail(events_, 1024);
 }
 
 }  // namespace Engine

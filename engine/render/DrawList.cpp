@@ -1,6 +1,9 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "engine/render/Texture.h"
 
 namespace Engine {
 namespace {
@@ -10,6 +13,37 @@ bool KeyLess(const DrawItem& a, const DrawItem& b) {
     if (a.key.depth != b.key.depth) return a.key.depth > b.key.depth;
     return a.key.sequence < b.key.sequence;
 }
+
+// Word-at-a-time multiply-rotate mixing: a few hundred kilobytes of vertices hash in tens of
+// microseconds, far below what drawing them costs.
+class Hasher {
+public:
+    void Word(uint64_t w) {
+        h_ ^= w * 0x9E3779B97F4A7C15ull;
+        h_ = ((h_ << 31) | (h_ >> 33)) * 0xC2B2AE3D27D4EB4Full;
+    }
+    void Bytes(const void* data, size_t size) {
+        const auto* p = static_cast<const uint8_t*>(data);
+        for (; size >= 8; p += 8, size -= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            Word(w);
+        }
+        uint64_t tail = size;
+        for (size_t i = 0; i < size; ++i) tail = (tail << 8) | p[i];
+        Word(tail);
+    }
+    void Float(float f) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, 4);
+        Word(bits);
+    }
+    void Area(const Rect& r) { Float(r.x), Float(r.y), Float(r.width), Float(r.height); }
+    uint64_t Done() const { return h_ ^ (h_ >> 29); }
+
+private:
+    uint64_t h_ = 0x243F6A8885A308D3ull;
+};
 
 template <typename T>
 void EnsureSize(std::vector<T>& v, size_t needed) {
@@ -64,6 +98,28 @@ void DrawList::EndItem() {
     indexCount_ = last.firstIndex;
     items_.pop_back();
     --passes_.back().itemCount;
+}
+
+uint64_t DrawList::Hash() const {
+    Hasher h;
+    h.Word(static_cast<uint64_t>(static_cast<uint32_t>(width_)) << 32 | static_cast<uint32_t>(height_));
+    for (const DrawPass& p : passes_) {
+        h.Area(p.viewport);
+        h.Word(p.clearColor);
+        if (p.clearColor) h.Float(p.clear.r), h.Float(p.clear.g), h.Float(p.clear.b), h.Float(p.clear.a);
+        h.Word(p.itemCount);
+        for (uint32_t i = p.firstItem; i < p.firstItem + p.itemCount; ++i) {
+            const DrawItem& item = items_[i];
+            h.Word(item.texture ? item.texture->id() : 0);
+            h.Word(item.texture ? item.texture->version() : 0);
+            h.Word(static_cast<uint64_t>(item.blend) << 1 | (item.clipped ? 1 : 0));
+            if (item.clipped) h.Area(item.clip);
+            h.Word(static_cast<uint64_t>(item.vertexCount) << 32 | item.indexCount);
+            h.Bytes(vertices_.data() + item.firstVertex, item.vertexCount * sizeof(DrawVertex));
+            h.Bytes(indices_.data() + item.firstIndex, item.indexCount * sizeof(uint32_t));
+        }
+    }
+    return h.Done();
 }
 
 void DrawList::Sort() {

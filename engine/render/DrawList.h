@@ -103,6 +103,11 @@ public:
     // Sorts each pass's items by key. The builder calls it once the frame is complete.
     void Sort();
 
+    // A cheap digest of everything a backend would draw (target size, passes, items, their
+    // textures' identity and version, vertices and indices): equal lists give equal hashes, so a
+    // window can skip a frame that would repaint the same picture.
+    uint64_t Hash() const;
+
     const std::vector<DrawPass>& Passes() const { return passes_; }
     const std::vector<DrawItem>& Items() const { return items_; }
     const DrawVertex* Vertices() const { return vertices_.data(); }

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -50,11 +51,26 @@ void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
     ++version_;
 }
 
+bool Texture::RasterScaled(int& width, int& height, std::vector<uint8_t>& rgba) {
+    if (path_.empty() || decodeFailed_) return false;
+    auto decoder = Decoder();
+    if (!decoder) return false;
+    width = std::clamp(width, 1, width_ > 0 ? width_ : 1);
+    height = 0;
+    std::string error;
+    if (!decoder->DecodeScaled(path_, width, height, rgba, error) || width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<size_t>(width) * height * 4) {
+        Debug::LogError(Format("Texture: cannot read image '{0}': {1}", path_, error));
+        decodeFailed_ = true;
+        return false;
+    }
+    return true;
+}
+
 void Texture::ReleasePixels() {
     if (path_.empty() || pixels_.empty()) return;
     pixels_.clear();
     pixels_.shrink_to_fit();
-    ++version_;
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& file, bool keepPixels) {

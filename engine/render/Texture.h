@@ -36,7 +36,12 @@ public:
     bool HasPixels() const { return !pixels_.empty(); }
     // Replaces size and pixels (width * height * 4 bytes, or empty for a blank texture).
     void SetPixels(int width, int height, std::vector<uint8_t> rgba);
-    // Drops the decoded pixels of a file-backed texture; they are decoded again when asked for.
+    // Rasterises a file-backed picture about `width` pixels wide (at most its own size) without
+    // keeping the pixels, for a backend that draws it smaller; sets the size made. False when the
+    // texture has no file or the file fails.
+    bool RasterScaled(int& width, int& height, std::vector<uint8_t>& rgba);
+    // Drops the decoded pixels of a file-backed texture; they are decoded again when asked for. The
+    // picture is unchanged, so the version stays and backends keep their uploads.
     void ReleasePixels();
 
     // Reads a PNG or SVG file. keepPixels false keeps the size only. Null and one log line on failure.

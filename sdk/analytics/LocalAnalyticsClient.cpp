@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/base/BoundedTail.h"
+
 namespace Sdk::Analytics {
 namespace {
 
@@ -62,6 +64,8 @@ void LocalAnalyticsClient::LogEvent(const std::string& name, const std::vector<P
     {
         std::lock_guard lock(mutex_);
         events_.push_back(LoggedEvent{name, parameters});
+        // The file keeps every event; memory keeps the recent ones tests look at.
+        Engine::KeepTail(events_, 1024);
     }
     nlohmann::ordered_json line;
     line["event"] = name;

@@ -2,11 +2,14 @@
 
 #include <atomic>
 
+#include "engine/base/BoundedTail.h"
 #include "engine/time/MainThread.h"
 
 namespace Sdk {
 namespace {
 std::atomic<uint64_t> g_sequence{0};
+// Tests read recent entries; a long run keeps only a tail so memory stays flat.
+constexpr size_t kKeptEntries = 1024;
 }  // namespace
 
 void Journal::RecordCall(std::string call, std::vector<std::string> args) {
@@ -27,6 +30,7 @@ void Journal::Add(std::string call, std::vector<std::string> args, bool callback
     std::lock_guard lock(mutex_);
     e.sequence = ++g_sequence;
     entries_.push_back(std::move(e));
+    Engine::KeepTail(entries_, kKeptEntries);
 }
 
 std::vector<JournalEntry> Journal::Entries() const {

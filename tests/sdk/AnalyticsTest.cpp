@@ -75,6 +75,22 @@ TEST_F(AnalyticsTest, AnalyticsClient_WritesOneJsonLinePerEventFromAnyThread) {
     EXPECT_EQ(Sdk::Registry::LocalAnalyticsClient().journal().Last("LogEvent")->args[0], "tutorial_complete");
 }
 
+// A long run keeps memory flat: the event list and the journal hold a bounded tail of the newest
+// entries, while the file on disk keeps every event.
+TEST_F(AnalyticsTest, AnalyticsClient_LongRunKeepsARecentTailInMemoryAndAllOnDisk) {
+    UseFolder();
+    auto& client = Sdk::Registry::LocalAnalyticsClient();
+    constexpr int kEvents = 20000;
+    for (int i = 0; i < kEvents; ++i) client.LogEvent("tick", {{"i", i}});
+    auto events = client.Events();
+    EXPECT_LE(events.size(), 2048u);
+    ASSERT_GE(events.size(), 1000u);
+    EXPECT_EQ(std::get<int64_t>(events.back().parameters[0].value), kEvents - 1);
+    EXPECT_LE(client.journal().Entries().size(), 2048u);
+    EXPECT_EQ(client.journal().Last("LogEvent")->args[1], "i=" + std::to_string(kEvents - 1));
+    EXPECT_EQ(ReadLines(Folder() / LocalAnalyticsClient::FileName).size(), static_cast<size_t>(kEvents));
+}
+
 TEST_F(AnalyticsTest, Attribution_WritesEventsAndRevenueAndKeepsTheKeyOutOfTheJournal) {
     UseFolder();
     auto& af = Sdk::Registry::AttributionClient();

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
@@ -23,6 +24,7 @@ struct Upload {
     SDL_Texture* texture = nullptr;
     std::weak_ptr<int> owner;
     uint32_t version = 0;
+    float scale = 1;  // the share of the texture's own size this upload was rasterised at
     ~Upload() {
         // A renderer frees its own textures when it goes, so only a live one is asked to.
         if (texture && !owner.expired()) SDL_DestroyTexture(texture);
@@ -49,14 +51,53 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 }  // namespace
 
 SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), alive_(std::make_shared<int>(0)) {}
+    : renderer_(renderer), alive_(std::make_shared<int>(0)) {
+    SDL_RendererInfo info;
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+                std::strcmp(info.name, "software") == 0;
+}
 
 SdlDrawListRenderer::~SdlDrawListRenderer() = default;
 
-SDL_Texture* SdlDrawListRenderer::Upload(Texture& texture) {
+namespace {
+// A picture drawn smaller than its own size is rasterised nearer the size it is drawn at, in steps
+// of a factor of the square root of two so that a sprite growing in a tween is redone a few times,
+// not every frame. One drawn near its own size, or not from a file, keeps it.
+float RasterScale(const Texture& texture, float drawn) {
+    if (texture.path().empty() || !(drawn < 0.7f)) return 1;
+    const float side = static_cast<float>(std::max(texture.width(), texture.height()));
+    drawn = std::max(drawn, std::min(1.0f, 32.0f / std::max(side, 1.0f)));
+    const float step = std::exp2(std::ceil(2 * std::log2(drawn)) / 2);
+    return step >= 0.7f ? 1.0f : step;
+}
+}  // namespace
+
+SDL_Texture* SdlDrawListRenderer::Upload(Texture& texture, float drawnScale) {
     auto* up = static_cast<struct Upload*>(texture.backendCache.get());
     bool mine = up && up->owner.lock() == alive_;
-    if (mine && up->version == texture.version()) return up->texture;
+    const float scale = RasterScale(texture, drawnScale);
+    if (mine && up->version == texture.version() && up->scale >= scale) return up->texture;
+    if (scale < 1 && !texture.HasPixels()) {
+        int w = static_cast<int>(std::ceil(static_cast<float>(texture.width()) * scale)), h = 0;
+        std::vector<uint8_t> rgba;
+        if (texture.RasterScaled(w, h, rgba)) {
+            SDL_Texture* t =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+            if (t) {
+                SDL_UpdateTexture(t, nullptr, rgba.data(), w * 4);
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(
+                    t, texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+                auto fresh = std::make_shared<struct Upload>();
+                fresh->texture = t;
+                fresh->owner = alive_;
+                fresh->version = texture.version();
+                fresh->scale = scale;
+                texture.backendCache = fresh;
+                return t;
+            }
+        }
+    }
     const uint8_t* pixels = texture.Pixels();
     if (!pixels || texture.width() <= 0 || texture.height() <= 0) return nullptr;
     if (mine) {
@@ -64,6 +105,7 @@ SDL_Texture* SdlDrawListRenderer::Upload(Texture& texture) {
         SDL_QueryTexture(up->texture, nullptr, nullptr, &w, &h);
         if (w == texture.width() && h == texture.height()) {
             SDL_UpdateTexture(up->texture, nullptr, pixels, texture.width() * 4);
+            texture.ReleasePixels();
             up->version = texture.version();
             return up->texture;
         }
@@ -77,6 +119,8 @@ SDL_Texture* SdlDrawListRenderer::Upload(Texture& texture) {
         return nullptr;
     }
     SDL_UpdateTexture(t, nullptr, pixels, texture.width() * 4);
+    // The upload holds the picture now; a file-backed texture decodes again if it is ever needed.
+    texture.ReleasePixels();
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(
         t, texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
@@ -84,6 +128,7 @@ SDL_Texture* SdlDrawListRenderer::Upload(Texture& texture) {
     fresh->texture = t;
     fresh->owner = alive_;
     fresh->version = texture.version();
+    fresh->scale = 1;
     texture.backendCache = fresh;
     return t;
 }
@@ -91,8 +136,7 @@ SDL_Texture* SdlDrawListRenderer::Upload(Texture& texture) {
 namespace {
 // An upright textured rectangle of one colour is drawn as a plain copy: cheaper than two
 // triangles, and SDL's software triangle path reads outside large textures when it scales them.
-bool DrawAsRect(SDL_Renderer* renderer, SDL_Texture* tex, const Texture& texture, const SDL_Vertex* v,
-                uint32_t count) {
+bool DrawAsRect(SDL_Renderer* renderer, SDL_Texture* tex, const SDL_Vertex* v, uint32_t count) {
     if (count != 4) return false;
     float xs[2] = {v[0].position.x, v[0].position.x}, ys[2] = {v[0].position.y, v[0].position.y};
     for (uint32_t i = 1; i < 4; ++i) {
@@ -117,7 +161,11 @@ bool DrawAsRect(SDL_Renderer* renderer, SDL_Texture* tex, const Texture& texture
         int cx = v[i].position.x == xs[0] ? 0 : 1, cy = v[i].position.y == ys[0] ? 0 : 1;
         if (v[i].tex_coord.x != uAt[cx] || v[i].tex_coord.y != vAt[cy]) return false;
     }
-    const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
+    // The upload may be rasterised smaller than the texture's own size.
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+    if (texW <= 0 || texH <= 0) return false;
+    const float tw = static_cast<float>(texW), th = static_cast<float>(texH);
     int flip = SDL_FLIP_NONE;
     float u0 = uAt[0], u1 = uAt[1], v0 = vAt[0], v1 = vAt[1];
     if (u0 > u1) std::swap(u0, u1), flip |= SDL_FLIP_HORIZONTAL;
@@ -126,10 +174,10 @@ bool DrawAsRect(SDL_Renderer* renderer, SDL_Texture* tex, const Texture& texture
                  0, 0};
     src.w = std::max(1, static_cast<int>(std::floor(u1 * tw + 0.5f)) - src.x);
     src.h = std::max(1, static_cast<int>(std::floor(v1 * th + 0.5f)) - src.y);
-    src.x = std::clamp(src.x, 0, texture.width() - 1);
-    src.y = std::clamp(src.y, 0, texture.height() - 1);
-    src.w = std::min(src.w, texture.width() - src.x);
-    src.h = std::min(src.h, texture.height() - src.y);
+    src.x = std::clamp(src.x, 0, texW - 1);
+    src.y = std::clamp(src.y, 0, texH - 1);
+    src.w = std::min(src.w, texW - src.x);
+    src.h = std::min(src.h, texH - src.y);
     SDL_FRect dst{xs[0], ys[0], xs[1] - xs[0], ys[1] - ys[0]};
     SDL_SetTextureColorMod(tex, v[0].color.r, v[0].color.g, v[0].color.b);
     SDL_SetTextureAlphaMod(tex, v[0].color.a);
@@ -137,6 +185,158 @@ bool DrawAsRect(SDL_Renderer* renderer, SDL_Texture* tex, const Texture& texture
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     return true;
+}
+}  // namespace
+
+namespace {
+// SDL 2.26's software triangle setup multiplies a texel coordinate by the triangle's doubled area
+// in its fixed point (pixel coordinates times two) in an int, and samples wherever the overflowed
+// product points. Triangles are cut until that product keeps a margin below the int range.
+constexpr double kSafeProduct = 0.75 * 2147483647.0;
+// Its edge functions are ints of products of coordinate differences: a triangle wider than this
+// is cut too, and the pieces that miss the clip are dropped, so every coordinate drawn stays near
+// the target.
+constexpr float kMaxExtent = 4096.0f;
+// A triangle needing more cuts than this a side is not drawn (nothing real comes close).
+constexpr int kMaxCuts = 256;
+
+bool Finite(const SDL_Vertex& v) {
+    return std::isfinite(v.position.x) && std::isfinite(v.position.y);
+}
+
+// How many pieces a side each triangle of this mesh is cut into: 1 when it is safe as it is, 0 when
+// it cannot be made safe.
+int CutsNeeded(const SDL_Vertex* v, const int* idx, uint32_t indexCount, float texW, float texH) {
+    int cuts = 1;
+    for (uint32_t i = 0; i + 2 < indexCount; i += 3) {
+        const SDL_Vertex &a = v[idx[i]], &b = v[idx[i + 1]], &c = v[idx[i + 2]];
+        if (!Finite(a) || !Finite(b) || !Finite(c)) return 0;
+        float x0 = std::min({a.position.x, b.position.x, c.position.x});
+        float x1 = std::max({a.position.x, b.position.x, c.position.x});
+        float y0 = std::min({a.position.y, b.position.y, c.position.y});
+        float y1 = std::max({a.position.y, b.position.y, c.position.y});
+        double need = std::max(x1 - x0, y1 - y0) / kMaxExtent;
+        if (texW > 0) {
+            double cross =
+                std::fabs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                          static_cast<double>(b.position.y - a.position.y) * (c.position.x - a.position.x));
+            double texel = 1;
+            for (const SDL_Vertex* p : {&a, &b, &c})
+                texel = std::max({texel, std::fabs(double{p->tex_coord.x} * texW) + 1,
+                                  std::fabs(double{p->tex_coord.y} * texH) + 1});
+            if (!std::isfinite(texel)) return 0;
+            // Four for the fixed point's factor of two on both axes.
+            need = std::max(need, std::sqrt(texel * 4.0 * cross / kSafeProduct));
+        }
+        if (need > kMaxCuts) return 0;
+        cuts = std::max(cuts, static_cast<int>(std::ceil(need)));
+    }
+    return cuts;
+}
+
+// A point of the triangle at integer weights summing to n. Two nonzero weights give the same
+// floats from either triangle sharing that edge (sums of two products commute, adding zero is
+// exact), so neighbouring pieces meet without cracks.
+SDL_Vertex At(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int wa, int wb, int wc,
+              float n) {
+    const float fa = static_cast<float>(wa), fb = static_cast<float>(wb), fc = static_cast<float>(wc);
+    auto mix = [&](float pa, float pb, float pc) { return (fa * pa + fb * pb + fc * pc) / n; };
+    auto mix8 = [&](uint8_t pa, uint8_t pb, uint8_t pc) {
+        return static_cast<uint8_t>(std::clamp(std::lround(mix(pa, pb, pc)), 0L, 255L));
+    };
+    SDL_Vertex out;
+    out.position = {mix(a.position.x, b.position.x, c.position.x),
+                    mix(a.position.y, b.position.y, c.position.y)};
+    out.color = {mix8(a.color.r, b.color.r, c.color.r), mix8(a.color.g, b.color.g, c.color.g),
+                 mix8(a.color.b, b.color.b, c.color.b), mix8(a.color.a, b.color.a, c.color.a)};
+    out.tex_coord = {mix(a.tex_coord.x, b.tex_coord.x, c.tex_coord.x),
+                     mix(a.tex_coord.y, b.tex_coord.y, c.tex_coord.y)};
+    return out;
+}
+
+bool Misses(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Rect& clip) {
+    const float x0 = static_cast<float>(clip.x) - 1, y0 = static_cast<float>(clip.y) - 1;
+    const float x1 = static_cast<float>(clip.x + clip.w) + 1, y1 = static_cast<float>(clip.y + clip.h) + 1;
+    return std::max({a.position.x, b.position.x, c.position.x}) < x0 ||
+           std::min({a.position.x, b.position.x, c.position.x}) > x1 ||
+           std::max({a.position.y, b.position.y, c.position.y}) < y0 ||
+           std::min({a.position.y, b.position.y, c.position.y}) > y1;
+}
+}  // namespace
+
+void SdlDrawListRenderer::DrawGeometry(SDL_Texture* tex, const Texture* texture, const SDL_Vertex* vertices,
+                                       uint32_t vertexCount, const int* indices, uint32_t indexCount,
+                                       const SDL_Rect& clip) {
+    int cuts = 1;
+    if (software_) {
+        int texW = 0, texH = 0;
+        if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+        const float tw = static_cast<float>(texW), th = static_cast<float>(texH);
+        cuts = CutsNeeded(vertices, indices, indexCount, tw, th);
+        if (cuts == 0) {
+            if (!warnedUncuttable_)
+                Debug::LogWarning(
+                    Format("Render: a mesh too large to draw safely ({0} vertices) is skipped", vertexCount));
+            warnedUncuttable_ = true;
+            return;
+        }
+    }
+    if (cuts == 1) {
+        SDL_RenderGeometry(renderer_, tex, vertices, static_cast<int>(vertexCount), indices,
+                           static_cast<int>(indexCount));
+        return;
+    }
+    // Every triangle is cut alike, so an edge two triangles share is cut at the same points.
+    cutVertices_.clear();
+    cutIndices_.clear();
+    const float n = static_cast<float>(cuts);
+    std::vector<int>& row = rowStart_;
+    for (uint32_t t = 0; t + 2 < indexCount; t += 3) {
+        const SDL_Vertex &a = vertices[indices[t]], &b = vertices[indices[t + 1]],
+                         &c = vertices[indices[t + 2]];
+        if (Misses(a, b, c, clip)) continue;
+        // Grid points (i, j) with i + j <= cuts, weights (cuts - i - j, i, j); row j starts at row[j].
+        const int base = static_cast<int>(cutVertices_.size());
+        row.assign(static_cast<size_t>(cuts) + 2, 0);
+        int count = 0;
+        for (int j = 0; j <= cuts; ++j) {
+            row[j] = base + count;
+            for (int i = 0; i + j <= cuts; ++i, ++count)
+                cutVertices_.push_back(At(a, b, c, cuts - i - j, i, j, n));
+        }
+        auto push = [&](int p, int q, int r) {
+            if (Misses(cutVertices_[p], cutVertices_[q], cutVertices_[r], clip)) return;
+            cutIndices_.insert(cutIndices_.end(), {p, q, r});
+        };
+        for (int j = 0; j < cuts; ++j)
+            for (int i = 0; i + j < cuts; ++i) {
+                push(row[j] + i, row[j] + i + 1, row[j + 1] + i);
+                if (i + j + 1 < cuts) push(row[j] + i + 1, row[j + 1] + i + 1, row[j + 1] + i);
+            }
+    }
+    if (cutIndices_.empty()) return;
+    SDL_RenderGeometry(renderer_, tex, cutVertices_.data(), static_cast<int>(cutVertices_.size()),
+                       cutIndices_.data(), static_cast<int>(cutIndices_.size()));
+}
+
+namespace {
+// How large a simple quad shows its whole texture, as a share of the texture's own size; other
+// meshes (nine-slices, strokes) may stretch parts of it, so they ask for its own size.
+float DrawnScale(const Texture& texture, const DrawVertex* v, uint32_t count) {
+    if (count != 4 || texture.width() <= 0 || texture.height() <= 0) return 1;
+    float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y, u0 = v[0].u, u1 = v[0].u, w0 = v[0].v,
+          w1 = v[0].v;
+    for (uint32_t i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x), y0 = std::min(y0, v[i].y),
+        y1 = std::max(y1, v[i].y);
+        u0 = std::min(u0, v[i].u), u1 = std::max(u1, v[i].u), w0 = std::min(w0, v[i].v),
+        w1 = std::max(w1, v[i].v);
+    }
+    if (u1 - u0 < 1e-4f || w1 - w0 < 1e-4f) return 1;
+    const float sx = (x1 - x0) / (u1 - u0) / static_cast<float>(texture.width());
+    const float sy = (y1 - y0) / (w1 - w0) / static_cast<float>(texture.height());
+    const float s = std::max(sx, sy);
+    return std::isfinite(s) ? s : 1.0f;
 }
 }  // namespace
 
@@ -159,7 +359,8 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
             if (item.indexCount == 0) continue;
             SDL_Texture* tex = nullptr;
             if (item.texture) {
-                tex = Upload(*item.texture);
+                tex = Upload(*item.texture,
+                             DrawnScale(*item.texture, list.Vertices() + item.firstVertex, item.vertexCount));
                 if (!tex) continue;
                 SDL_SetTextureBlendMode(
                     tex, item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
@@ -177,9 +378,9 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
             if (clip.w <= 0 || clip.h <= 0) continue;
             SDL_RenderSetClipRect(renderer_, &clip);
             const SDL_Vertex* drawn = vertices + item.firstVertex;
-            if (tex && DrawAsRect(renderer_, tex, *item.texture, drawn, item.vertexCount)) continue;
-            SDL_RenderGeometry(renderer_, tex, drawn, static_cast<int>(item.vertexCount),
-                               indices + item.firstIndex, static_cast<int>(item.indexCount));
+            if (tex && DrawAsRect(renderer_, tex, drawn, item.vertexCount)) continue;
+            DrawGeometry(tex, item.texture, drawn, item.vertexCount, indices + item.firstIndex,
+                         item.indexCount, clip);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <thread>
 
 #include "engine/backend/Input.h"
 #include "engine/backend/InputTape.h"
@@ -15,7 +17,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Sprite.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/MainThread.h"
 #include "engine/ui/Canvas.h"
@@ -28,7 +29,11 @@ struct Window {
     std::unique_ptr<SdlDrawListRenderer> drawer;
     DrawList list;
     bool vsync = false;
+    int appliedVSync = -1;  // the Application setting last handed to the renderer
     bool minimised = false;
+    // What the window shows: the hash of the draw list last presented, while it stays valid.
+    bool presented = false;
+    uint64_t presentedHash = 0;
 };
 Window* g_window = nullptr;
 
@@ -85,12 +90,41 @@ void UpdateDisplaySize() {
     Canvas::SetScreenSize(w, h);
 }
 
+// The window's picture must be drawn again whatever the next draw list is.
+void Invalidate() {
+    if (g_window) g_window->presented = false;
+}
+
 void RenderFrame() {
     if (!g_window || g_window->minimised) return;
     UpdateDisplaySize();
     RenderPipeline::Build(g_window->list, Screen::Width(), Screen::Height());
+    // An unchanged picture is neither rasterised nor presented: an idle screen costs its update.
+    const uint64_t hash = g_window->list.Hash();
+    if (g_window->presented && hash == g_window->presentedHash) return;
     g_window->drawer->Draw(g_window->list);
     SDL_RenderPresent(g_window->renderer);
+    g_window->presented = true;
+    g_window->presentedHash = hash;
+}
+
+// Hands the Application's vsync setting to the renderer when it changes; the renderer may refuse.
+void ApplyVSync() {
+    const int wanted = Application::VSyncCount();
+    if (wanted == g_window->appliedVSync) return;
+    g_window->appliedVSync = wanted;
+    if (SDL_RenderSetVSync(g_window->renderer, wanted > 0 ? 1 : 0) != 0) return;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(g_window->renderer, &info) == 0)
+        g_window->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+// The frame period the loop holds to: the Application's target rate, else the display's
+// (vsync paces presents) or 60 a second.
+std::chrono::nanoseconds FramePeriod() {
+    const int fps = Application::TargetFrameRate();
+    const int rate = fps > 0 ? fps : 60;
+    return std::chrono::nanoseconds(1'000'000'000LL / rate);
 }
 }  // namespace
 
@@ -150,7 +184,6 @@ bool SdlWindowBackend::Open(int width, int height, std::string& error) {
     w->drawer = std::make_unique<SdlDrawListRenderer>(w->renderer);
     g_window = w.release();
     UpdateDisplaySize();
-    Sprite::SetDecodeOnLoad(true);
     SdlUrlOpener::Install();
     return true;
 }
@@ -180,6 +213,10 @@ void SdlWindowBackend::HandleEvent(const void* raw) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     // Before this frame's updates, so the layout and the camera follow at once.
                     if (g_window) UpdateDisplaySize();
+                    Invalidate();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    Invalidate();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     SetFocus(true);
@@ -195,6 +232,7 @@ void SdlWindowBackend::HandleEvent(const void* raw) {
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SHOWN:
                     if (g_window) g_window->minimised = false;
+                    Invalidate();
                     SetPause(false);
                     break;
                 default:
@@ -250,23 +288,28 @@ int SdlWindowBackend::Run() {
     MainThread::BindToCurrentThread();
     Input::Install();
     FrameLoop::SetHook(FrameStage::Render, &RenderFrame);
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    Clock::time_point due = last;
     while (!Application::QuitRequested()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) HandleEvent(&e);
         if (Application::QuitRequested()) break;
-        Uint64 now = SDL_GetPerformanceCounter();
-        float delta = static_cast<float>(static_cast<double>(now - last) / frequency);
+        ApplyVSync();
+        Clock::time_point now = Clock::now();
+        float delta = std::chrono::duration<float>(now - last).count();
         last = now;
         // A replay steps the recorded frames; once it runs out, the window goes on live.
         if (InputTape::Replaying()) InputTape::NextDelta(delta);
         FrameLoop::Step(delta);
-        // Without vsync (or while minimised, when nothing is presented) hold to about 60 frames a second.
-        if (!g_window->vsync || g_window->minimised) {
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
-        }
+        // Frames start on a fixed beat; the loop sleeps to the next one (a skipped present does not
+        // wait for the display, so vsync alone would not hold the rate). One late frame does not
+        // make the following ones hurry to catch up.
+        const auto period = FramePeriod();
+        due += period;
+        const Clock::time_point after = Clock::now();
+        if (due < after - period) due = after;
+        if (due > after) std::this_thread::sleep_until(due);
     }
     Close();
     return 0;

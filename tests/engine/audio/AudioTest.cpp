@@ -78,6 +78,19 @@ TEST_F(AudioTest, NullBackend_RecordsOneShotOverPlayingLoop_MuteAndVolumeChanges
     EXPECT_EQ(Rec().Count(Kind::Play, "Theme"), 1);
 }
 
+// The silent mixer hears every sound of a long run; it keeps the newest, so memory stays flat.
+TEST_F(AudioTest, NullBackend_KeepsABoundedTailOfTheNewestEvents) {
+    auto* source = MakeSource("Pen", AudioClip::Create("Tick", 0.01f), false);
+    auto last = AudioClip::Create("Last", 0.01f);
+    for (int i = 0; i < 3000; ++i) {
+        source->PlayOneShot(i + 1 < 3000 ? source->clip() : last, 0.5f);
+        if (i % 50 == 49) Seconds(0.02f);  // the one-shots end, as they would in play
+    }
+    EXPECT_LE(Rec().Events().size(), 2048u);
+    EXPECT_GE(Rec().Events().size(), 500u);
+    EXPECT_EQ(Rec().Events().back().clip, "Last");
+}
+
 TEST_F(AudioTest, Source_EndsAfterClipLengthAtItsPitch_AndPauseHoldsThePlace) {
     struct Case {
         float pitch;

@@ -223,4 +223,43 @@ TEST_F(DrawListTest, Line_LoopHasNoCapsAndLocalSpaceFollowsTheTransform) {
     EXPECT_EQ(off.GetPixel(270 - 100 + 50, 480 + 50), Color32(0, 0, 0));  // inside the square
 }
 
+// The window skips a frame whose hash matches the last one shown, so any change a player could see
+// must change the hash, and rebuilding an unchanged scene must not.
+TEST_F(DrawListTest, Hash_FollowsEverythingDrawnAndNothingElse) {
+    SpriteRenderer* sprite = MakeSprite("s", {0, 0, 0});
+    RenderPipeline::Build(list, 540, 960);
+    const uint64_t shown = list.Hash();
+    RenderPipeline::Build(list, 540, 960);
+    EXPECT_EQ(list.Hash(), shown);
+
+    auto changed = [&](auto change, auto undo) {
+        change();
+        RenderPipeline::Build(list, 540, 960);
+        const uint64_t h = list.Hash();
+        undo();
+        RenderPipeline::Build(list, 540, 960);
+        EXPECT_EQ(list.Hash(), shown);
+        return h != shown;
+    };
+    EXPECT_TRUE(changed(
+        [&] {
+            sprite->transform()->SetPosition({0.01f, 0, 0});
+        },
+        [&] {
+            sprite->transform()->SetPosition({0, 0, 0});
+        }));
+    EXPECT_TRUE(
+        changed([&] { sprite->color = Color(1, 1, 1, 0.5f); }, [&] { sprite->color = Color::White(); }));
+    EXPECT_TRUE(changed([&] { cam->backgroundColor = Color::Blue(); },
+                        [&] { cam->backgroundColor = Color::Black(); }));
+    EXPECT_TRUE(changed([&] { sprite->SetEnabled(false); }, [&] { sprite->SetEnabled(true); }));
+    // Same geometry, new pixels.
+    std::vector<uint8_t> px(100 * 100 * 4, 255);
+    square->texture->SetPixels(100, 100, px);
+    RenderPipeline::Build(list, 540, 960);
+    EXPECT_NE(list.Hash(), shown);
+    list.Reset(540, 960);
+    EXPECT_NE(list.Hash(), shown);
+}
+
 }  // namespace

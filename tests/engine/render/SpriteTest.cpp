@@ -76,7 +76,12 @@ TEST_F(SpriteTest, Load_HeadlessKeepsNoRasterUntilAFrameIsDrawn) {
     r->sprite = bar;
     OffscreenRenderer off(540, 960);
     off.RenderWorld();
-    EXPECT_TRUE(bar->texture->HasPixels());
+    // Once uploaded, the renderer's copy is the only raster kept.
+    EXPECT_FALSE(bar->texture->HasPixels());
+    EXPECT_EQ(off.GetPixel(270, 480), Color32(0, 0, 255));
+    const uint32_t uploaded = bar->texture->version();
+    off.RenderWorld();
+    EXPECT_EQ(bar->texture->version(), uploaded) << "no decode nor upload again";
     EXPECT_EQ(off.GetPixel(270, 480), Color32(0, 0, 255));
 }
 

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Starts the game in a window under Xvfb and reports what a player's machine pays for it: time
+# from launch to the mapped window, idle CPU on the classic screen, and peak resident memory.
+#   bench/window.sh [path/to/ostrel] [idle seconds]
+# SDL_RENDER_DRIVER defaults to software (the renderer of a machine without a GPU); set it to
+# compare another. Needs Xvfb and xdotool (apt-get install -y xvfb xdotool).
+set -euo pipefail
+game=${1:-build/release/app/ostrel}
+idle=${2:-10}
+export SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software}
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "window.sh: $tool is not installed" >&2; exit 2; }
+done
+[ -x "$game" ] || { echo "window.sh: no game at $game (build the release preset)" >&2; exit 2; }
+
+data=$(mktemp -d)
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
+    rm -rf "$data"
+}
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+
+# One level played headless first: the window then opens past the tutorial, on the classic
+# screen, as a returning player sees it.
+"$game" --headless --autoplay 1 --data-dir "$data" >/dev/null 2>&1
+
+start=$(date +%s%N)
+"$game" --window 540x960 --data-dir "$data" >/dev/null 2>&1 &
+pid=$!
+xdotool search --sync --onlyvisible --name Ostrel >/dev/null
+mapped=$(date +%s%N)
+
+ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+hz=$(getconf CLK_TCK)
+sleep 3  # let the screen settle
+t0=$(ticks)
+w0=$(date +%s%N)
+sleep "$idle"
+t1=$(ticks)
+w1=$(date +%s%N)
+hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+
+awk -v s="$start" -v m="$mapped" -v t0="$t0" -v t1="$t1" -v w0="$w0" -v w1="$w1" -v hz="$hz" \
+    -v hwm="$hwm" -v rss="$rss" -v drv="$SDL_RENDER_DRIVER" -v idle="$idle" 'BEGIN {
+    printf "renderer                  %s\n", drv
+    printf "launch to mapped window   %.0f ms\n", (m - s) / 1e6
+    printf "idle CPU over %ss         %.1f %% of a core\n", idle, 100 * (t1 - t0) / hz / ((w1 - w0) / 1e9)
+    printf "peak resident memory      %.1f MB (now %.1f MB)\n", hwm / 1024, rss / 1024
+}'
