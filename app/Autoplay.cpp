@@ -27,6 +27,7 @@
 #include "screens/endlevel/EndgameBox.h"
 #include "screens/home/HomeBox.h"
 #include "screens/play/BlockBox.h"
+#include "screens/popups/RateBox.h"
 #include "services/ads/AdManager.h"
 
 namespace Ostrel::App {
@@ -89,7 +90,7 @@ PlayController* Current() {
 bool Ready(int level) {
     if (AdBusy()) return false;
     if (Shown<Box::BlockBox>() || Shown<Box::EndgameBox>() || Shown<Box::EndChallengeBox>() ||
-        Shown<Box::HomeBox>())
+        Shown<Box::HomeBox>() || Box::RateBox::Shown())
         return false;
     PlayController* c = Current();
     if (!c || c->curLevel != level || c->gamePhase != GamePhase::Prepare) return false;
@@ -101,6 +102,13 @@ bool Ready(int level) {
 }
 
 // Draws the path and lifts the finger once the field has ended the stroke.
+// Ready, answering on the way what comes up over a fresh level: the rate prompt after the fifth
+// level opens over whatever the next one brings, a skip's wipe included.
+bool ReadyAnswering(int level, float delta) {
+    if (Box::RateBox::Shown()) EndScreenAnswers::PressReady(delta);
+    return Ready(level);
+}
+
 bool Draw(const std::vector<Vector2>& path, float delta) {
     PlayController* c = Current();
     Engine::Input::QueuePointer(kFinger, path.front(), Engine::PointerPhase::Down);
@@ -161,16 +169,16 @@ int Autoplay::Run(int levels, float delta) {
     for (int attempt = 0; won < levels && attempt < 2 * levels; ++attempt) {
         PlayController* c = Current();
         const int level = c ? c->curLevel : -1;
-        if (!c || !StepUntil([level] { return Ready(level); }, kReadyTimeout, delta)) {
+        if (!c || !StepUntil([level, delta] { return ReadyAnswering(level, delta); }, kReadyTimeout, delta)) {
             std::printf("autoplay: %s %d never became ready\n", kind, level + 1);
             break;
         }
         Booster booster = BoosterFor(attempt);
         if (booster != Booster::None && UseBooster(booster, delta)) {
             if (booster == Booster::Skip) {
-                auto next = [level] {
+                auto next = [level, delta] {
                     PlayController* now = Current();
-                    return now && now->curLevel != level && Ready(now->curLevel);
+                    return now && now->curLevel != level && ReadyAnswering(now->curLevel, delta);
                 };
                 if (!StepUntil(next, kStrokeTimeout, delta)) {
                     std::printf("autoplay: no next level after skipping %s %d\n", kind, level + 1);

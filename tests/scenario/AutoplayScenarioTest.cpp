@@ -91,6 +91,14 @@ TEST_P(AutoplayScenarioTest, Autoplay_WinsThirtyLevelsAnsweringEveryAdOnce) {
     EXPECT_GT(e.byPlacement["ads_reward_complete"]["DoubleReward"], 0);
 }
 
+// From a folder with nothing stored, the rate prompt comes after the fifth level, over the next
+// one (after a skip, over the level the wipe brings): autoplay answers it before it draws.
+TEST_P(AutoplayScenarioTest, Autoplay_FromNothingStoredAnswersTheRatePromptAndWinsOn) {
+    ASSERT_EQ(Play({"--headless", "--autoplay", "8", "--ads", GetParam(), "--data-dir", data.Path()}), 0)
+        << "every level won";
+    EXPECT_EQ(ReadEvents().count["fail_level"], 0) << "no stroke was drawn under the prompt";
+}
+
 INSTANTIATE_TEST_SUITE_P(AdsModes, AutoplayScenarioTest, ::testing::Values("fill", "nofill", "slow"));
 
 }  // namespace
