@@ -22,8 +22,8 @@ void EarnCurrency(Currency currency, int amount) {
     }
 }
 
-template <Currency C>
-void StaticInFeature<C>::Read(const nlohmann::json& j) {
+template <Currency C, int Default>
+void StaticInFeature<C, Default>::Read(const nlohmann::json& j) {
     value = j.value("value", value);
     icon = SourceFields::Icon(j, "icon");
 }
@@ -41,7 +41,7 @@ void GachaInFeature<C>::Read(const nlohmann::json& j) {
     icon = SourceFields::Icon(j, "icon");
 }
 
-template class StaticInFeature<Currency::Money>;
+template class StaticInFeature<Currency::Money, 100>;
 template class StaticInFeature<Currency::Gem>;
 template class StaticInFeature<Currency::Key>;
 template class StaticInFeature<Currency::Ticket>;

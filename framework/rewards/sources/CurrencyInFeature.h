@@ -15,11 +15,11 @@ enum class Currency { Money, Gem, Key, Ticket };
 // Grants `amount` into the wallet; kept out of line so this header needs no DataManager.
 void EarnCurrency(Currency currency, int amount);
 
-// A fixed amount of one currency.
-template <Currency C>
+// A fixed amount of one currency; `Default` is the amount when the asset names none.
+template <Currency C, int Default = 1>
 class StaticInFeature : public UnitInFeature {
 public:
-    int value = 1;
+    int value = Default;
     std::shared_ptr<Engine::Sprite> icon;
 
     Systems::ResourceInGameStruct GenerateValue() override { return Record(icon, value); }
@@ -45,7 +45,7 @@ protected:
     void Read(const nlohmann::json& j) override;
 };
 
-extern template class StaticInFeature<Currency::Money>;
+extern template class StaticInFeature<Currency::Money, 100>;
 extern template class StaticInFeature<Currency::Gem>;
 extern template class StaticInFeature<Currency::Key>;
 extern template class StaticInFeature<Currency::Ticket>;

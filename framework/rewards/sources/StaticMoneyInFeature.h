@@ -4,7 +4,7 @@
 
 namespace Vantix::SourceInGame {
 
-// A fixed amount of money.
-class StaticMoneyInFeature : public StaticInFeature<Currency::Money> {};
+// A fixed amount of money, 100 unless the asset says otherwise.
+class StaticMoneyInFeature : public StaticInFeature<Currency::Money, 100> {};
 
 }  // namespace Vantix::SourceInGame
