@@ -153,15 +153,7 @@ void DemoFigure::BuildGreyLevel() {
 }
 
 void DemoFigure::BuildHint() {
-    hintCheckPoints.clear();
-    if (hintEdges.empty()) return;
-    Point* current = hintStartPoint.Get();
-    hintCheckPoints.emplace_back(current);
-    for (size_t i = 0; i + 1 < hintEdges.size(); ++i) {
-        Edge* edge = hintEdges[i].Get();
-        current = edge ? edge->GetAnotherPoint(current) : nullptr;
-        hintCheckPoints.emplace_back(current);
-    }
+    hintCheckPoints = LevelTemplate::HintCheckPoints(hintStartPoint.Get(), hintEdges);
 }
 
 void DemoFigure::ClearAll() {
