@@ -16,6 +16,7 @@
 #include "gameplay/interfaces/ILevelHost.h"
 #include "gameplay/level/Edge.h"
 #include "gameplay/level/GreyEdge.h"
+#include "gameplay/level/LevelTemplate.h"
 #include "gameplay/level/LevelVisuals.h"
 #include "gameplay/level/PenPicture.h"
 #include "gameplay/level/Point.h"
@@ -363,15 +364,7 @@ void Level::BuildGreyLevel() {
 }
 
 void Level::BuildHint() {
-    hintCheckPoints.clear();
-    if (hintEdges.empty()) return;
-    Point* current = hintStartPoint.Get();
-    hintCheckPoints.emplace_back(current);
-    for (size_t i = 0; i + 1 < hintEdges.size(); ++i) {
-        Edge* edge = hintEdges[i].Get();
-        current = edge ? edge->GetAnotherPoint(current) : nullptr;
-        hintCheckPoints.emplace_back(current);
-    }
+    hintCheckPoints = LevelTemplate::HintCheckPoints(hintStartPoint.Get(), hintEdges);
 }
 
 void Level::CheckAll() {

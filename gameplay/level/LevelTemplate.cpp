@@ -193,4 +193,18 @@ std::vector<const Engine::Template*> RegisterLevelTemplates(const std::vector<st
     return registered;
 }
 
+std::vector<Engine::Ref<Point>> LevelTemplate::HintCheckPoints(
+    Point* start, const std::vector<Engine::Ref<Edge>>& hintEdges) {
+    std::vector<Engine::Ref<Point>> points;
+    if (hintEdges.empty()) return points;
+    Point* current = start;
+    points.emplace_back(current);
+    for (size_t i = 0; i + 1 < hintEdges.size(); ++i) {
+        Edge* edge = hintEdges[i].Get();
+        current = edge ? edge->GetAnotherPoint(current) : nullptr;
+        points.emplace_back(current);
+    }
+    return points;
+}
+
 }  // namespace Ostrel::Core

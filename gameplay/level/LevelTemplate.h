@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "gameplay/level/LevelRecord.h"
 
 namespace Engine {
@@ -44,6 +45,10 @@ public:
     static Figure BuildFigure(const LevelRecord& level, Engine::Transform* pointHolder,
                               Engine::Transform* edgeContainer, Engine::Transform* greyContainer,
                               std::shared_ptr<Engine::Material> greyMaterial);
+    // The point each hint edge is drawn from: the start, then the far end of each edge but the
+    // last; empty without hint edges, and null from a missing edge on.
+    static std::vector<Engine::Ref<Point>> HintCheckPoints(Point* start,
+                                                           const std::vector<Engine::Ref<Edge>>& hintEdges);
 };
 
 // Loads each level file (resource paths under assets/, e.g. "levels/Level001") and registers a

@@ -36,7 +36,6 @@ constexpr float kWinScaleFrom = 0.5f;
 constexpr float kWinScaleTime = 0.3f;
 constexpr int kPictureOrder = 0;
 constexpr int kPenOrder = 10;
-constexpr int kHandOrder = 11;
 
 void SetActive(Transform* t, bool active) {
     if (t) t->gameObject()->SetActive(active);
@@ -87,9 +86,7 @@ TutorialLevel* TutorialLevel::Build(const LevelRecord& record, Transform* parent
     if (record.baseImage) MakePicture("BaseImage", *record.baseImage, grey->transform());
     LevelTemplate::Figure figure = LevelTemplate::BuildFigure(record, points->transform(), lines->transform(),
                                                               grey->transform(), level->greyMaterial);
-    for (Point* p : figure.points) level->listPoints.emplace_back(p);
-    for (Edge* e : figure.edges) level->listEdges.emplace_back(e);
-    for (GreyEdge* g : figure.greyEdges) level->listGreyEdges.emplace_back(g);
+    level->TakeFigure(figure, record);
 
     GameObject* holder = GameObject::Create("CompletedHolder", rootT);
     level->completedHolder = holder->transform();
@@ -105,27 +102,8 @@ TutorialLevel* TutorialLevel::Build(const LevelRecord& record, Transform* parent
     level->pencilTransform = pen->transform();
     pen->SetActive(false);
 
-    GameObject* hand = GameObject::Create("Hand", rootT);
-    // The fingertip of the picture sits on the hand object's position.
-    auto* handSprite =
-        GameObject::Create("HandPicture", hand->transform())->AddComponent<Engine::SpriteRenderer>();
-    handSprite->sprite = Engine::Sprite::LoadOrNamed("sprites/effects/hand");
-    handSprite->sortingOrder = kHandOrder;
-    handSprite->transform()->SetLocalPosition({0.35f, -0.45f, 0});
-    handSprite->transform()->SetLocalScale({0.8f, 0.8f, 1});
-    level->handObject = hand;
-    level->handTransform = hand->transform();
-    hand->SetActive(false);
-
-    level->hintStartPoint = figure.PointAt(record.hintStartPoint);
-    for (int e : record.hintEdges) level->hintEdges.emplace_back(figure.EdgeAt(e));
-    for (int p : record.hintCheckPoints) level->hintCheckPoints.emplace_back(figure.PointAt(p));
-    level->edgeCountLeft = record.edgeCountLeft;
+    level->MakeHand(rootT);
     return level;
-}
-
-void TutorialLevel::OnDestroy() {
-    if (hintTween.IsAlive()) hintTween.Kill();
 }
 
 void TutorialLevel::StartDrawLevel() {
@@ -153,61 +131,14 @@ void TutorialLevel::RestartLevel() {
 }
 
 void TutorialLevel::PlayHint(float duration, float delay) {
-    for (const auto& ref : listEdges)
-        if (Edge* e = ref.Get()) e->ResetEdge();
-    if (Transform* hand = handTransform.Get()) {
-        if (Point* start = hintStartPoint.Get()) hand->SetPosition(start->GetPosition());
-        hand->gameObject()->SetActive(true);
-    }
-    prevIndex = 0;
-    if (hintTween.IsAlive()) hintTween.Kill();
-
-    const float count = static_cast<float>(hintEdges.size());
-    if (count == 0 || duration <= 0) return;
-    Engine::Ref<TutorialLevel> self = this;
-    hintTween = Motion::Value<float>(this, 0.0f, (delay / duration + 1.0f) * count, duration + delay,
-                                     [self](float v) {
-                                         if (TutorialLevel* level = self.Get()) level->HintUpdate(v);
-                                     })
-                    .Ease(Engine::Ease::Linear)
-                    .Loops(-1, Engine::LoopMode::Restart);
-}
-
-void TutorialLevel::HintUpdate(float value) {
-    const int count = static_cast<int>(hintEdges.size());
-    const int k = static_cast<int>(value);
-    if (k < count) {
-        if (k < prevIndex) {
-            for (const auto& ref : hintEdges)
-                if (Edge* e = ref.Get()) e->ClearEdge();
-            SetLineMaterial(hintMaterial);
-        }
-        Edge* edge = hintEdges[static_cast<size_t>(k)].Get();
-        Point* from = static_cast<size_t>(k) < hintCheckPoints.size()
-                          ? hintCheckPoints[static_cast<size_t>(k)].Get()
-                          : nullptr;
-        if (edge) {
-            Vector3 tip = edge->FillEdgeReturnPos(from, value - static_cast<float>(k));
-            if (Transform* hand = handTransform.Get()) hand->SetPosition(tip);
-        }
-        prevIndex = k;
-        return;
-    }
-    if (prevIndex < count) SetLineMaterial(correctMaterial);
-    prevIndex = count;
+    ResetHint();
+    LoopHint(duration, delay);
 }
 
 void TutorialLevel::StopHint() {
-    if (hintTween.IsAlive()) hintTween.Kill();
-    for (const auto& ref : hintEdges)
-        if (Edge* e = ref.Get()) e->ClearEdge();
+    ClearHint();
     SetActive(handTransform.Get(), false);
     prevIndex = 0;
-}
-
-void TutorialLevel::SetLineMaterial(std::shared_ptr<Engine::Material> newMaterial) {
-    for (const auto& ref : listEdges)
-        if (Edge* e = ref.Get()) e->SetMaterial(newMaterial);
 }
 
 void TutorialLevel::FinishOneLine() {
@@ -262,74 +193,6 @@ void TutorialLevel::LevelHandleWhenWin() {
     Motion::Scale(holder, 1.0f, kWinScaleTime)
         .From(Vector3::One() * kWinScaleFrom)
         .Ease(Engine::Ease::OutBack);
-}
-
-void TutorialLevel::Initialize() {
-    edgeCountLeft = 0;
-    pointConnectedDict.clear();
-    auto add = [this](Point* p) {
-        if (!p) return;
-        bool known = std::any_of(listPoints.begin(), listPoints.end(),
-                                 [p](const Engine::Ref<Point>& r) { return r.Get() == p; });
-        if (!known) listPoints.emplace_back(p);
-    };
-    for (const auto& connection : pointConnectedList) {
-        add(connection.firstPoint.Get());
-        add(connection.connectedPoint.Get());
-    }
-}
-
-void TutorialLevel::BuildLevel() {
-    for (auto it = listEdges.rbegin(); it != listEdges.rend(); ++it)
-        if (Edge* e = it->Get()) Engine::Object::DestroyImmediate(e->gameObject());
-    for (const auto& ref : listPoints)
-        if (Point* p = ref.Get()) p->ResetListEdge();
-    listEdges.clear();
-    pointConnectedDict.clear();
-    listPoints.clear();
-    Initialize();
-}
-
-// Making the edge between two connected points belongs to the authoring tool.
-void TutorialLevel::MakeNewEdge(Point*, Point*) {}
-
-void TutorialLevel::RefreshLevel() {
-    for (const auto& ref : listEdges)
-        if (Edge* e = ref.Get()) e->Generate(lineWidth);
-    for (const auto& ref : listPoints)
-        if (Point* p = ref.Get()) p->RefreshPoint();
-}
-
-void TutorialLevel::BuildGreyLevel() {
-    for (auto it = listGreyEdges.rbegin(); it != listGreyEdges.rend(); ++it)
-        if (GreyEdge* g = it->Get()) Engine::Object::DestroyImmediate(g->gameObject());
-    listGreyEdges.clear();
-}
-
-void TutorialLevel::BuildHint() {
-    hintCheckPoints.clear();
-    if (hintEdges.empty()) return;
-    Point* current = hintStartPoint.Get();
-    hintCheckPoints.emplace_back(current);
-    for (size_t i = 0; i + 1 < hintEdges.size(); ++i) {
-        Edge* edge = hintEdges[i].Get();
-        current = edge ? edge->GetAnotherPoint(current) : nullptr;
-        hintCheckPoints.emplace_back(current);
-    }
-}
-
-void TutorialLevel::ClearAll() {
-    for (const auto& ref : listEdges)
-        if (Edge* e = ref.Get()) Engine::Object::DestroyImmediate(e->gameObject());
-    for (const auto& ref : listGreyEdges)
-        if (GreyEdge* g = ref.Get()) Engine::Object::DestroyImmediate(g->gameObject());
-    for (size_t i = 1; i < listPoints.size(); ++i)
-        if (Point* p = listPoints[i].Get()) Engine::Object::DestroyImmediate(p->gameObject());
-    listEdges.clear();
-    listGreyEdges.clear();
-    pointConnectedList.clear();
-    pointConnectedDict.clear();
-    listPoints.clear();
 }
 
 }  // namespace Ostrel::Core

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Vector3.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Motion.h"
-#include "gameplay/level/PointConnection.h"
+#include "gameplay/level/DemoFigure.h"
 
 namespace Engine {
 class GameObject;
@@ -20,52 +18,28 @@ class Transform;
 
 namespace Ostrel::Core {
 
-class Edge;
-class GreyEdge;
 struct LevelRecord;
 class Point;
 
 // The tutorial scene's one fixed figure. Before the first touch a hand traces the solution in a
 // loop; while the player draws, the stroke follows the classic rules through the tutorial
 // controller; a win shows the finished picture.
-class TutorialLevel : public Engine::Behaviour {
+class TutorialLevel : public DemoFigure {
 public:
     // Authored.
     Engine::Ref<Engine::Transform> pointContainer;
-    Engine::Ref<Engine::Transform> lineContainer;
-    Engine::Ref<Engine::Transform> greyLineContainer;
-    const Engine::Template* edgeTemplate = nullptr;
-    const Engine::Template* greyEdgeTemplate = nullptr;
     Engine::Ref<Engine::Transform> pencilTransform;
     Engine::Ref<Engine::GameObject> pencilObject;
-    Engine::Ref<Engine::Transform> handTransform;
-    Engine::Ref<Engine::GameObject> handObject;
     std::shared_ptr<Engine::Material> greyMaterial;
     Engine::Color matchingColor = Engine::Color::White();
     Engine::Ref<Engine::Transform> completedHolder;
-    std::shared_ptr<Engine::Material> correctMaterial;
-    std::shared_ptr<Engine::Material> hintMaterial;
-    float lineWidth = 0.2f;
-    std::vector<OStruct::PointConnection> pointConnectedList;
-    Engine::Ref<Point> hintStartPoint;
-    std::vector<Engine::Ref<Edge>> hintEdges;
-    std::vector<Engine::Ref<Point>> listPoints;
-    std::vector<Engine::Ref<Edge>> listEdges;
-    int32_t edgeCountLeft = 0;
-    std::vector<Engine::Ref<GreyEdge>> listGreyEdges;
-    std::vector<Engine::Ref<Point>> hintCheckPoints;
-    std::map<Point*, std::vector<Engine::Ref<Point>>> pointConnectedDict;
 
     // Run time.
-    Engine::Motion::Tween hintTween;
-    int32_t prevIndex = 0;
     Engine::Motion::Tween penNotiTween;
 
     // The figure of a baked tutorial file under a root of its own, the level's holders, pen and
     // hand made as the scene expects; materials are left to the scene.
     static TutorialLevel* Build(const LevelRecord& record, Engine::Transform* parent = nullptr);
-
-    void OnDestroy() override;
 
     // Outline colour, demonstration material, the 0.3 s scale-in after 0.1 s, then the
     // demonstration.
@@ -78,9 +52,6 @@ public:
     // correct material; then again from the start.
     void PlayHint(float duration, float delay);
     void StopHint();
-    // One update of the demonstration with the tween's value.
-    void HintUpdate(float value);
-    void SetLineMaterial(std::shared_ptr<Engine::Material> newMaterial);
 
     void FinishOneLine();
     bool IsWin() const { return edgeCountLeft == 0; }
@@ -91,15 +62,6 @@ public:
     void StopPenNoti();
     void LevelHandleWhenWin();
     const std::vector<Engine::Ref<Point>>& GetPoints() const { return listPoints; }
-
-    // Authoring.
-    void Initialize();
-    void BuildLevel();
-    void MakeNewEdge(Point* aPoint, Point* bPoint);
-    void RefreshLevel();
-    void BuildGreyLevel();
-    void BuildHint();
-    void ClearAll();
 
 private:
     bool openingEnded_ = false;

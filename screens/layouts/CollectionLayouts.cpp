@@ -146,15 +146,7 @@ Engine::GameObject* BuildViewer(Engine::Transform* parent) {
         IconButton("CloseButton", c, {1, 1}, {-110, -110}, Engine::Sprite::Load("sprites/shop/close"));
     close->onClick.AddPersistentListener([box] { box->Close(); }, box);
 
-    auto* panel = canvas->gameObject()->AddComponent<Vantix::Tweening::UIPanelAnimation>();
-    auto& pop = panel->Add<Vantix::Tweening::Panel::Scale>();
-    pop.target = c;
-    pop.StartValue = 0.92f;
-    pop.EndValue = 1.0f;
-    pop.Duration = 0.25f;
-    pop.UseCloseEffect = false;
-    box->hasAnimation = true;
-    box->UIAnimation = panel;
+    PopIn(*box, canvas, c, 0.92f);
     return canvas->gameObject();
 }
 

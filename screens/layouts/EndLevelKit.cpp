@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/buttons/SimpleButton.h"
+#include "framework/popups/layouts/PopupKit.h"
 
 namespace Ostrel::Box::EndLayout {
 
@@ -21,7 +22,7 @@ std::shared_ptr<Engine::Sprite> EndLevelSprite(const std::string& name) {
 }
 
 Engine::Canvas* Root(const std::string& name, Engine::Transform* parent) {
-    return UI::NewCanvas(name, 0, parent);
+    return PopupKit::Root(name, parent);
 }
 
 Engine::GameObject* Layer(const std::string& name, Engine::Transform* parent) {
@@ -61,9 +62,7 @@ Engine::Image* Card(const std::string& name, Engine::Transform* parent, Engine::
 Engine::Label* Text(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
                     Engine::Vector2 at, Engine::Vector2 size, const std::string& text, int fontSize,
                     Engine::FontStyle style, Engine::Color color) {
-    Engine::Label* label = UI::NewLabel(name, parent, size, text, fontSize, style, color);
-    UI::Place(label->gameObject(), anchor, at, size);
-    return label;
+    return PopupKit::Text(name, parent, anchor, at, size, text, fontSize, style, color);
 }
 
 Vantix::Tools::UI::SimpleButton* Pill(const std::string& name, Engine::Transform* parent,

@@ -17,12 +17,12 @@
 #include "screens/endlevel/ReachLevelPencil.h"
 #include "screens/layouts/EndLevelKit.h"
 #include "screens/layouts/EndLevelLayouts.h"
+#include "screens/layouts/LayoutKit.h"
 
 namespace Ostrel::Box::EndLayout {
 namespace {
 
 using Engine::Vector2;
-namespace Panel = Vantix::Tweening::Panel;
 
 // The chest's coins and weights, in the order the draw walks them.
 const std::vector<Vantix::Systems::PairStruct<int, float>> kChestRewards = {
@@ -117,16 +117,8 @@ Engine::GameObject* Build(Engine::Transform* parent, const EndLevelData& data) {
 
     box->block = Cover("Block", root, Engine::Color(1, 1, 1, 0))->gameObject();
 
-    auto* panel = canvas->gameObject()->AddComponent<Vantix::Tweening::UIPanelAnimation>();
-    auto& pop = panel->Add<Panel::Scale>();
-    pop.target = c;
-    pop.StartValue = 0.85f;
-    pop.EndValue = 1.0f;
-    pop.Duration = 0.25f;
-    pop.UseCloseEffect = false;
+    Vantix::Tweening::UIPanelAnimation* panel = Layout::PopIn(*box, canvas, c, 0.85f);
     panel->onComplete.AddPersistentListener([box] { box->PlayAnimation(); }, box);
-    box->hasAnimation = true;
-    box->UIAnimation = panel;
     return canvas->gameObject();
 }
 

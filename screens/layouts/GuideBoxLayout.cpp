@@ -93,16 +93,8 @@ Engine::GameObject* Build(Engine::Transform* parent, const Engine::Template* dem
         box);
     back->onBack = [box] { box->Close(); };
 
-    auto* panel = canvas->gameObject()->AddComponent<Vantix::Tweening::UIPanelAnimation>();
-    auto& pop = panel->Add<Vantix::Tweening::Panel::Scale>();
-    pop.target = c;
-    pop.StartValue = 0.8f;
-    pop.EndValue = 1.0f;
-    pop.Duration = 0.4f;
-    pop.UseCloseEffect = false;
+    Vantix::Tweening::UIPanelAnimation* panel = Layout::PopIn(*box, canvas, c, 0.8f, 0.4f);
     panel->onComplete.AddPersistentListener([box] { box->OnOpenComplete(); }, box);
-    box->hasAnimation = true;
-    box->UIAnimation = panel;
 
     // The figure is made when the box wakes, after this builder.
     mirror->source = [box] { return box->tutorialTrans.Get(); };

@@ -1,5 +1,7 @@
 #include "screens/layouts/LayoutKit.h"
 
+#include "framework/boxes/FeatureBox.h"
+#include "framework/boxes/UIPanelAnimation.h"
 #include "framework/buttons/ButtonBase.h"
 #include "screens/widgets/ButtonClick.h"
 
@@ -74,6 +76,20 @@ ButtonParts PillButton(const std::string& name, Engine::Transform* parent, Engin
 void ClickFeedback(Vantix::Tools::UI::ButtonBase& button) {
     auto* click = button.gameObject()->AddComponent<Ostrel::UI::ButtonClick>();
     button.onClick.AddPersistentListener([click] { click->Click(); }, click);
+}
+
+Vantix::Tweening::UIPanelAnimation* PopIn(Vantix::Features::FeatureBox<void>& box, Engine::Canvas* canvas,
+                                          Engine::Transform* card, float from, float duration) {
+    auto* panel = canvas->gameObject()->AddComponent<Vantix::Tweening::UIPanelAnimation>();
+    auto& pop = panel->Add<Vantix::Tweening::Panel::Scale>();
+    pop.target = card;
+    pop.StartValue = from;
+    pop.EndValue = 1.0f;
+    pop.Duration = duration;
+    pop.UseCloseEffect = false;
+    box.hasAnimation = true;
+    box.UIAnimation = panel;
+    return panel;
 }
 
 }  // namespace Ostrel::Box::Layout

@@ -11,6 +11,15 @@ namespace Vantix::Tools::UI {
 class ButtonBase;
 }
 
+namespace Vantix::Features {
+template <typename T>
+class FeatureBox;
+}
+
+namespace Vantix::Tweening {
+class UIPanelAnimation;
+}
+
 namespace Engine {
 class Canvas;
 class Image;
@@ -55,6 +64,11 @@ ButtonParts PillButton(const std::string& name, Engine::Transform* parent, Engin
 
 // The game's click sound and vibration on every press of the button.
 void ClickFeedback(Vantix::Tools::UI::ButtonBase& button);
+
+// The box's opening: its card scales from `from` of its size to full size in `duration` seconds.
+// Closing plays no effect, so the box goes at once. The caller may add listeners to the result.
+Vantix::Tweening::UIPanelAnimation* PopIn(Vantix::Features::FeatureBox<void>& box, Engine::Canvas* canvas,
+                                          Engine::Transform* card, float from, float duration = 0.25f);
 
 template <typename T>
 T* WireButton(const ButtonParts& parts) {

@@ -62,8 +62,8 @@ void StarRow(RateBox& box, Engine::Transform* area) {
                                            Layout::UiSprite("star_empty"));
         UI::Fill(grey->gameObject());
         grey->raycastTarget = false;
-        Engine::Image* lit =
-            UI::NewImage("Lit", content->transform(), {150, 150}, Engine::Color::White(), Layout::UiSprite("star"));
+        Engine::Image* lit = UI::NewImage("Lit", content->transform(), {150, 150}, Engine::Color::White(),
+                                          Layout::UiSprite("star"));
         UI::Fill(lit->gameObject());
         lit->raycastTarget = false;
         lit->gameObject()->SetActive(false);
@@ -105,8 +105,8 @@ void Feedback(RateBox& box, Engine::Transform* card) {
     auto* submit = Pill("SubmitButton", p, kBottom, {0, 80}, {480, 140}, "Submit",
                         Engine::Color(0.75f, 0.77f, 0.83f, 1), 56);
     // The live colour over the grey pill, under the caption, once the button takes presses.
-    Engine::Image* live =
-        UI::NewImage("SubmitBackground", submit->_content.Get(), {480, 140}, kGreen, EndLevelSprite("button"));
+    Engine::Image* live = UI::NewImage("SubmitBackground", submit->_content.Get(), {480, 140}, kGreen,
+                                       EndLevelSprite("button"));
     UI::Fill(live->gameObject());
     live->type = Engine::ImageType::Sliced;
     for (float& b : live->border) b = 60;
@@ -144,8 +144,8 @@ Engine::GameObject* Build(Engine::Transform* parent) {
     Feedback(*box, c);
 
     auto* close = Pill("CloseButton", c, {1, 1}, {-80, -80}, {110, 110}, "", kSoftInk, 48);
-    Engine::Image* x =
-        UI::NewImage("Icon", close->_content.Get(), {70, 70}, Engine::Color::White(), Layout::UiSprite("close"));
+    Engine::Image* x = UI::NewImage("Icon", close->_content.Get(), {70, 70}, Engine::Color::White(),
+                                    Layout::UiSprite("close"));
     x->raycastTarget = false;
     // Closing answers the prompt too; the box leaves the closing itself to its button.
     close->onClick.AddPersistentListener(
@@ -159,15 +159,7 @@ Engine::GameObject* Build(Engine::Transform* parent) {
     block->gameObject()->SetActive(false);
     box->block = block->gameObject();
 
-    auto* panel = canvas->gameObject()->AddComponent<Vantix::Tweening::UIPanelAnimation>();
-    auto& pop = panel->Add<Vantix::Tweening::Panel::Scale>();
-    pop.target = c;
-    pop.StartValue = 0.8f;
-    pop.EndValue = 1.0f;
-    pop.Duration = 0.25f;
-    pop.UseCloseEffect = false;
-    box->hasAnimation = true;
-    box->UIAnimation = panel;
+    Layout::PopIn(*box, canvas, c, 0.8f);
     return canvas->gameObject();
 }
 

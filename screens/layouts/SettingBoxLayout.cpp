@@ -110,15 +110,7 @@ Engine::GameObject* Build(Engine::Transform* parent) {
         box);
     back->onBack = [box] { box->Close(); };
 
-    auto* panel = canvas->gameObject()->AddComponent<Vantix::Tweening::UIPanelAnimation>();
-    auto& pop = panel->Add<Vantix::Tweening::Panel::Scale>();
-    pop.target = c;
-    pop.StartValue = 0.8f;
-    pop.EndValue = 1.0f;
-    pop.Duration = 0.25f;
-    pop.UseCloseEffect = false;
-    box->hasAnimation = true;
-    box->UIAnimation = panel;
+    Layout::PopIn(*box, canvas, c, 0.8f);
     return canvas->gameObject();
 }
 

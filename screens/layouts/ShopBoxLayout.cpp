@@ -311,15 +311,7 @@ Engine::GameObject* Build(Engine::Transform* parent, std::shared_ptr<const Data:
     Engine::GameObject* particles = Group("ParticleContent", c);
     box->particleContent = UI::Rect(particles);
 
-    auto* panelAnim = canvas->gameObject()->AddComponent<Vantix::Tweening::UIPanelAnimation>();
-    auto& pop = panelAnim->Add<Vantix::Tweening::Panel::Scale>();
-    pop.target = c;
-    pop.StartValue = 0.92f;
-    pop.EndValue = 1.0f;
-    pop.Duration = 0.25f;
-    pop.UseCloseEffect = false;
-    box->hasAnimation = true;
-    box->UIAnimation = panelAnim;
+    PopIn(*box, canvas, c, 0.92f);
     return canvas->gameObject();
 }
 

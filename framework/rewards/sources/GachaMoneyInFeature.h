@@ -1,25 +1,10 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/render/Sprite.h"
-#include "framework/rewards/sources/UnitInFeature.h"
+#include "framework/rewards/sources/CurrencyInFeature.h"
 
 namespace Vantix::SourceInGame {
 
-// A random amount of moneys: minValue up to but not including maxValue, times factor.
-class GachaMoneyInFeature : public UnitInFeature {
-public:
-    int minValue = 1;
-    int maxValue = 1;
-    int factor = 1;
-    std::shared_ptr<Engine::Sprite> icon;
-
-    Systems::ResourceInGameStruct GenerateValue() override;
-    void ApplyReward(int amount, int bonusFactor) override;
-
-protected:
-    void Read(const nlohmann::json& j) override;
-};
+// A random amount of money.
+class GachaMoneyInFeature : public GachaInFeature<Currency::Money> {};
 
 }  // namespace Vantix::SourceInGame

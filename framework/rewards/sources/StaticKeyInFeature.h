@@ -1,23 +1,10 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/render/Sprite.h"
-#include "framework/rewards/sources/UnitInFeature.h"
+#include "framework/rewards/sources/CurrencyInFeature.h"
 
 namespace Vantix::SourceInGame {
 
 // A fixed amount of keys.
-class StaticKeyInFeature : public UnitInFeature {
-public:
-    int value = 1;
-    std::shared_ptr<Engine::Sprite> icon;
-
-    Systems::ResourceInGameStruct GenerateValue() override { return Record(icon, value); }
-    void ApplyReward(int amount, int bonusFactor) override;
-
-protected:
-    void Read(const nlohmann::json& j) override;
-};
+class StaticKeyInFeature : public StaticInFeature<Currency::Key> {};
 
 }  // namespace Vantix::SourceInGame

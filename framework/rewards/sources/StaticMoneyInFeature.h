@@ -1,23 +1,10 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/render/Sprite.h"
-#include "framework/rewards/sources/UnitInFeature.h"
+#include "framework/rewards/sources/CurrencyInFeature.h"
 
 namespace Vantix::SourceInGame {
 
-// A fixed amount of moneys.
-class StaticMoneyInFeature : public UnitInFeature {
-public:
-    int value = 100;
-    std::shared_ptr<Engine::Sprite> icon;
-
-    Systems::ResourceInGameStruct GenerateValue() override { return Record(icon, value); }
-    void ApplyReward(int amount, int bonusFactor) override;
-
-protected:
-    void Read(const nlohmann::json& j) override;
-};
+// A fixed amount of money, 100 unless the asset says otherwise.
+class StaticMoneyInFeature : public StaticInFeature<Currency::Money, 100> {};
 
 }  // namespace Vantix::SourceInGame
