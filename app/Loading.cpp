@@ -19,6 +19,7 @@
 #include "gameplay/data/DataManager.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/MaxManager.h"
+#include "services/analytics/AppsFlyerAnalyticsObj.h"
 #include "services/analytics/CrashlyticsManager.h"
 #include "services/analytics/FirebaseAnalyticsObj.h"
 #include "services/remoteconfig/RemoteConfigMgr.h"
@@ -118,7 +119,12 @@ Engine::Task<> Loading::Sequence(Engine::Ref<Loading> self) {
     SetTask(self, 1);
     co_await Engine::Tasks::Delay(500);
 
-    Step("analytics", [] { Tavoro::FirebaseAnalyticsObj::Instance()->AsyncInit(); });
+    Step("analytics", [] {
+        Tavoro::FirebaseAnalyticsObj::Instance()->AsyncInit();
+        // The attribution back end registers itself with the facade when it is made; made only
+        // by the first ad, it would miss the first levels' events.
+        Tavoro::AppsFlyerAnalyticsObj::Instance();
+    });
     SetTask(self, 2);
     Engine::Debug::Log(Engine::Format("Firebase AsyncInit Done {0}", 2));
     co_await Engine::Tasks::Delay(500);

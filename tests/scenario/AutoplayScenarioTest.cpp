@@ -71,6 +71,7 @@ TEST_P(AutoplayScenarioTest, Autoplay_WinsThirtyLevelsAnsweringEveryAdOnce) {
         << "every level won";
 
     EXPECT_EQ(LogCount("open_ad_capping_time 50"), 1) << "the remote values arrived during the run";
+    EXPECT_EQ(LogCount("Object Null"), 0) << "every analytics back end was there for the first level";
     const int shown = LogCount("Ad on screen:");
     EXPECT_EQ(LogCount("Ad closed:"), shown) << "no show left unanswered";
     Events e = ReadEvents();

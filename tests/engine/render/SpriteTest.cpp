@@ -41,6 +41,8 @@ protected:
         std::ofstream(root / "sprites" / "broken.png") << "not a png at all";
         Resources::SetAssetsRoot(root);
         Sprite::ClearCache();
+        // The headless default: a test that draws decoded pictures may have switched it on.
+        Sprite::SetDecodeOnLoad(false);
     }
     void TearDown() override {
         Sprite::ClearCache();

@@ -95,7 +95,11 @@ TEST_F(GameDataTest, LevelList_WrapsEveryIndexAndAnEmptyListGivesNothing) {
     EXPECT_EQ(list.GetLevel(0), list.GetLevel(2));
     EXPECT_EQ(list.GetLevel(1), list.GetLevel(-1));
     EXPECT_NE(list.GetLevel(0), list.GetLevel(1));
-    EXPECT_EQ(list.GetLevel(1)->path, "levels/Test_Leaf");
+    // Paths match in any case, and an earlier test may have registered the leaf under another
+    // spelling: the template is what must be the leaf's, not the spelling it kept.
+    ASSERT_NE(list.GetLevel(1), nullptr);
+    EXPECT_EQ(list.GetLevel(1), Engine::Resources::FindTemplate("levels/Test_Leaf"));
+    EXPECT_NE(list.GetLevel(1), Engine::Resources::FindTemplate("levels/Test_House"));
     struct Case {
         int count, index, position;
     } cases[] = {{10, 23, 4}, {10, 9, 10}, {10, 0, 1}, {10, -1, 10}, {1, 5, 1}, {0, 3, 0}};
