@@ -26,6 +26,8 @@ TEST_F(ReviewManagerTest, RequestThenLaunch_AnswersFromTheServiceThreadAndInform
     // Long enough that the continuation below is attached before the answer, even on a loaded
     // machine; attached after it, a continuation runs at once on the caller's thread.
     Review().SetRequestDelayMs(4000);
+    // The sheet stays up for a while, so a slow frame cannot miss it between two looks.
+    Sdk::AdOverlay::SetDwellMs(4000);
     auto request = Review().RequestReviewFlow();
     EXPECT_FALSE(request.IsCompleted());
     bool onWorker = false;
