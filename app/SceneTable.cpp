@@ -2,6 +2,7 @@
 
 #include "app/scenes/ChallengeScene.h"
 #include "app/scenes/ClassicScene.h"
+#include "app/scenes/LobbyScene.h"
 #include "app/scenes/StartupScenes.h"
 #include "app/scenes/TutorialScene.h"
 #include "engine/core/SceneManager.h"
@@ -22,6 +23,7 @@ void SceneTable::Register() {
     Engine::SceneManager::RegisterScene(TutorialScene::kBuildIndex, TutorialScene::kName,
                                         &TutorialScene::Build);
     Engine::SceneManager::RegisterScene(ClassicScene::kBuildIndex, ClassicScene::kName, &ClassicScene::Build);
+    Engine::SceneManager::RegisterScene(LobbyScene::kBuildIndex, LobbyScene::kName, &LobbyScene::Build);
     Engine::SceneManager::RegisterScene(ChallengeScene::kBuildIndex, ChallengeScene::kName,
                                         &ChallengeScene::Build);
 }

@@ -19,7 +19,7 @@ CommandLine Parse(std::vector<std::string> args) {
 }
 
 const char* const kSceneChoices =
-    "--scene takes a scene name (Tutorial, Classic, Challenge) or its build index (2, 3, 5)";
+    "--scene takes a scene name (Tutorial, Classic, LobbyScene, Challenge) or its build index (2, 3, 4, 5)";
 
 // Every refusal is an exit 2 with the line shown; what is accepted must mean what it says.
 TEST(CommandLineTest, CommandLine_AcceptsWhatMeansWhatItSaysAndRefusesTheRest) {
@@ -65,6 +65,7 @@ TEST(CommandLineTest, CommandLine_AcceptsWhatMeansWhatItSaysAndRefusesTheRest) {
         {{"--window", "63x100"}, "--window takes WIDTHxHEIGHT, each at least 64"},
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"--scene", "Challenge"}, nullptr, [](const CommandLine& c) { return c.scene == 5; }},
+        {{"--scene", "LobbyScene"}, nullptr, [](const CommandLine& c) { return c.scene == 4; }},
         {{"--scene=3"}, nullptr, [](const CommandLine& c) { return c.scene == 3; }},
         {{}, nullptr, [](const CommandLine& c) { return c.scene == -1; }},
         {{"--scene", "1"}, kSceneChoices},
