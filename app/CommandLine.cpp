@@ -8,6 +8,7 @@
 #include "app/scenes/ChallengeScene.h"
 #include "app/scenes/ClassicScene.h"
 #include "app/scenes/LobbyScene.h"
+#include "app/scenes/TemplateShopScene.h"
 #include "app/scenes/TutorialScene.h"
 
 namespace Ostrel::App {
@@ -48,6 +49,7 @@ const std::vector<CommandLine::StartScene>& CommandLine::StartScenes() {
         {ClassicScene::kName, ClassicScene::kBuildIndex},
         {LobbyScene::kName, LobbyScene::kBuildIndex},
         {ChallengeScene::kName, ChallengeScene::kBuildIndex},
+        {TemplateShopScene::kName, TemplateShopScene::kBuildIndex},
     };
     return scenes;
 }
@@ -159,7 +161,7 @@ std::string CommandLine::HelpText() {
            "  --challenge            start in the challenge mode instead of the classic game\n"
            "                         (a fresh install still opens on the tutorial)\n"
            "  --scene NAME           start in this scene instead of the tutorial or the classic game:\n"
-           "                         Tutorial, Classic, LobbyScene or Challenge (or its build index)\n"
+           "                         Tutorial, Classic, LobbyScene, Challenge or ShopScene (or its index)\n"
            "  --screenshot FILE      render the frame at --at seconds to a PNG, then exit\n"
            "  --at SECONDS           game time of the screenshot (default 0, at most 3600)\n"
            "  --window WxH           window size (default 540x960)\n"

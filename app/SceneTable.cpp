@@ -4,6 +4,7 @@
 #include "app/scenes/ClassicScene.h"
 #include "app/scenes/LobbyScene.h"
 #include "app/scenes/StartupScenes.h"
+#include "app/scenes/TemplateShopScene.h"
 #include "app/scenes/TutorialScene.h"
 #include "engine/core/SceneManager.h"
 #include "framework/rewards/layouts/RewardLayouts.h"
@@ -26,6 +27,8 @@ void SceneTable::Register() {
     Engine::SceneManager::RegisterScene(LobbyScene::kBuildIndex, LobbyScene::kName, &LobbyScene::Build);
     Engine::SceneManager::RegisterScene(ChallengeScene::kBuildIndex, ChallengeScene::kName,
                                         &ChallengeScene::Build);
+    Engine::SceneManager::RegisterScene(TemplateShopScene::kBuildIndex, TemplateShopScene::kName,
+                                        &TemplateShopScene::Build);
 }
 
 }  // namespace Ostrel::App

@@ -16,6 +16,7 @@
 #include "template/records/UserDataMgr.h"
 #include "template/shop/FreeBoxConst.h"
 #include "template/shop/ShopSaveData.h"
+#include "template/shop/ShopScene.h"
 
 namespace {
 
@@ -73,8 +74,13 @@ void ShopMgr::RunTimer(double seconds) {
     timer->Run();
 }
 
+ShopScene* ShopMgr::GetShopScene() const {
+    return shopScene.Get();
+}
+
 void ShopMgr::ShowWaiting() {
     boxReady = false;
+    if (ShopScene* scene = shopScene.Get()) scene->ShowFreeBoxTimeLabel();
 }
 
 void ShopMgr::StartFreeBoxTimer() {
@@ -152,13 +158,17 @@ void ShopMgr::NewFreeBox() {
 void ShopMgr::OnReceiveFreeBox() {
     boxReady = false;
     NewFreeBox();
+    if (!boxReady) ShowWaiting();
 }
 
 void ShopMgr::BoxReady() {
     boxReady = true;
+    if (ShopScene* scene = shopScene.Get()) scene->ShowFreeBoxClaimImage();
 }
 
-void ShopMgr::UpdateBoxTimeLabel() {}
+void ShopMgr::UpdateBoxTimeLabel() {
+    if (ShopScene* scene = shopScene.Get()) scene->UpdateFreeBoxTimeLabel();
+}
 
 bool ShopMgr::IsNotify() const {
     return Now() >= freeBoxData.nextTimeReceive;

@@ -8,18 +8,21 @@
 #include "template/shop/FreeBoxData.h"
 
 class NormalEventInvoker;
+class ShopScene;
 class Timer;
 
 // The template shop's free box and sales: when the next box is ready (waits that grow with each
 // box of a day and never run past the day's 23:59:59), the stored schedule, and a completed sale.
 class ShopMgr : public Singleton<ShopMgr> {
 public:
+    Engine::Ref<ShopScene> shopScene;  // the open shop scene, if any
     FreeBoxData freeBoxData;
     Engine::Ref<Timer> freeBoxTimer;
     Engine::Ref<NormalEventInvoker> buyItemInvoker;
     // Whether a box is ready to take (the claim state a shop scene shows).
     bool boxReady = false;
 
+    ShopScene* GetShopScene() const;
     const FreeBoxData& CurFreeBoxData() const { return freeBoxData; }
     Timer* FreeBoxTimer() const { return freeBoxTimer.Get(); }
 

@@ -19,7 +19,9 @@ CommandLine Parse(std::vector<std::string> args) {
 }
 
 const char* const kSceneChoices =
-    "--scene takes a scene name (Tutorial, Classic, LobbyScene, Challenge) or its build index (2, 3, 4, 5)";
+    "--scene takes a scene name (Tutorial, Classic, LobbyScene, Challenge, ShopScene) or its build index (2, "
+    "3, 4, 5, "
+    "6)";
 
 // Every refusal is an exit 2 with the line shown; what is accepted must mean what it says.
 TEST(CommandLineTest, CommandLine_AcceptsWhatMeansWhatItSaysAndRefusesTheRest) {
@@ -71,7 +73,8 @@ TEST(CommandLineTest, CommandLine_AcceptsWhatMeansWhatItSaysAndRefusesTheRest) {
         {{"--scene", "1"}, kSceneChoices},
         {{"--scene", "classic"}, kSceneChoices},
         {{"--scene", "3x"}, kSceneChoices},
-        {{"--scene", "99"}, kSceneChoices},
+        {{"--scene", "ShopScene"}, nullptr, [](const CommandLine& c) { return c.scene == 6; }},
+        {{"--scene", "7"}, kSceneChoices},
         {{"--scene"}, "--scene needs a value"},
         {{"--scene", "Classic", "--challenge"}, "--scene and --challenge cannot be used together"},
         {{"--headless", "--autoplay", "2", "--scene", "2"}, "--scene and --autoplay cannot be used together"},
