@@ -6,7 +6,10 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/device/Application.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/buttons/SimpleButton.h"
@@ -16,6 +19,7 @@
 #include "template/lobby/LevelItemList.h"
 #include "template/lobby/MainMenu.h"
 #include "template/lobby/Milestone.h"
+#include "template/lobby/UpdatePopup.h"
 #include "template/lobby/layouts/LobbyLayouts.h"
 #include "template/records/GameConst.h"
 #include "template/records/UserDataMgr.h"
@@ -189,6 +193,16 @@ TEST_F(LobbyTest, Lobby_IsFoundByThePopupStackAndSettingsOpenTheSettingPopup) {
     menu->settingButton->onClick.Invoke();
     EXPECT_EQ(log.Count("ShowPopup: " + GameConst::Popup::POPUP_SETTING), 1);
     EXPECT_EQ(log.Count("ShowPopup - obj null"), 0);
+}
+
+TEST_F(LobbyTest, UpdatePopup_ItsButtonOpensTheAppsStorePage) {
+    Engine::GameObject* go = Engine::Instantiate(Engine::Resources::FindTemplate(LobbyLayouts::UPDATE_POPUP));
+    auto* popup = go->GetComponent<UpdatePopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->updateButton->onClick.Invoke();
+    ASSERT_FALSE(Engine::UrlOpener::Opened().empty());
+    const std::string& url = Engine::UrlOpener::Opened().back();
+    EXPECT_NE(url.find("/apps/details?id=" + Engine::Application::Identifier()), std::string::npos) << url;
 }
 
 }  // namespace
