@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes/TemplateShopScene.h"
+#include "engine/backend/raster/OffscreenRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/buttons/SimpleButton.h"
@@ -69,6 +71,11 @@ TEST_F(TemplateShopSceneTest, Buy_RefusedWithoutGoldThenTheGoldFliesAndBackGoesT
     EXPECT_EQ(record.Gold, want);
     Seconds(0.2f);
     EXPECT_EQ(Coins(), ShopMgr::GetAmountFlyingGoldItem(pouch->Gift[0].Num));
+    Seconds(0.5f);
+    // The coins on their way, in the test temporary folder.
+    Engine::OffscreenRenderer off(Engine::Screen::Width(), Engine::Screen::Height());
+    off.RenderWorld();
+    EXPECT_TRUE(off.SavePng(::testing::TempDir() + "template-shop-flying-gold.png"));
     Seconds(3.0f);
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(scene->topBar->goldText->text(), StringUtility::StandardNumber(want));
