@@ -77,6 +77,7 @@ bool Start(const CommandLine& options, bool window) {
     Engine::Object::DontDestroyOnLoad(overlay);
     if (window) Engine::Audio::Initialize(true);
     if (options.challenge) Loading::SetGameScene(Loading::kChallengeScene);
+    if (options.scene >= 0) Loading::SetStartScene(options.scene);
     LoadFirstScene();
     return true;
 }

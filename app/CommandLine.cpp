@@ -5,6 +5,12 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/scenes/ChallengeScene.h"
+#include "app/scenes/ClassicScene.h"
+#include "app/scenes/LobbyScene.h"
+#include "app/scenes/TemplateShopScene.h"
+#include "app/scenes/TutorialScene.h"
+
 namespace Ostrel::App {
 namespace {
 
@@ -26,7 +32,27 @@ bool LooksLikeFlag(std::string_view s) {
     return s.size() > 2 && s.rfind("--", 0) == 0;
 }
 
+std::string SceneChoices() {
+    std::string names, indices;
+    for (const auto& s : CommandLine::StartScenes()) {
+        names += (names.empty() ? "" : ", ") + std::string(s.name);
+        indices += (indices.empty() ? "" : ", ") + std::to_string(s.buildIndex);
+    }
+    return "--scene takes a scene name (" + names + ") or its build index (" + indices + ")";
+}
+
 }  // namespace
+
+const std::vector<CommandLine::StartScene>& CommandLine::StartScenes() {
+    static const std::vector<StartScene> scenes = {
+        {TutorialScene::kName, TutorialScene::kBuildIndex},
+        {ClassicScene::kName, ClassicScene::kBuildIndex},
+        {LobbyScene::kName, LobbyScene::kBuildIndex},
+        {ChallengeScene::kName, ChallengeScene::kBuildIndex},
+        {TemplateShopScene::kName, TemplateShopScene::kBuildIndex},
+    };
+    return scenes;
+}
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     CommandLine c;
@@ -79,6 +105,14 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
                 c.errors.push_back("--autoplay takes a number of levels, at least 1");
         } else if (a == "--challenge") {
             on(c.challenge);
+        } else if (a == "--scene") {
+            if (auto v = next(a)) {
+                int index = -1;
+                const bool numeric = ParseInt(*v, index);
+                for (const auto& s : StartScenes())
+                    if (numeric ? s.buildIndex == index : *v == s.name) c.scene = s.buildIndex;
+                if (c.scene < 0) c.errors.push_back(SceneChoices());
+            }
         } else if (a == "--window") {
             if (auto v = next(a)) {
                 auto x = v->find('x');
@@ -111,6 +145,9 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     // Autoplay runs its own clock to the end of its levels; it would never take the screenshot.
     if (c.autoplay > 0 && !c.screenshot.empty())
         c.errors.push_back("--autoplay and --screenshot cannot be used together");
+    // Both name the scene the start-up lands in; autoplay drives only the play scenes it finds.
+    if (c.scene >= 0 && c.challenge) c.errors.push_back("--scene and --challenge cannot be used together");
+    if (c.scene >= 0 && c.autoplay > 0) c.errors.push_back("--scene and --autoplay cannot be used together");
     return c;
 }
 
@@ -123,6 +160,8 @@ std::string CommandLine::HelpText() {
            "  --autoplay N           play N levels by their solutions, then exit\n"
            "  --challenge            start in the challenge mode instead of the classic game\n"
            "                         (a fresh install still opens on the tutorial)\n"
+           "  --scene NAME           start in this scene instead of the tutorial or the classic game:\n"
+           "                         Tutorial, Classic, LobbyScene, Challenge or ShopScene (or its index)\n"
            "  --screenshot FILE      render the frame at --at seconds to a PNG, then exit\n"
            "  --at SECONDS           game time of the screenshot (default 0, at most 3600)\n"
            "  --window WxH           window size (default 540x960)\n"

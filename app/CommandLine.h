@@ -20,6 +20,7 @@ struct CommandLine {
     float screenshotAt = 0.0f;  // game seconds, 0 to kMaxAt
     int autoplay = 0;           // levels to play by their solutions; 0 for none, else at least 1
     bool challenge = false;     // the start-up lands in the challenge scene
+    int scene = -1;             // --scene: the build index the start-up lands in; -1 for the usual
     int windowWidth = 540, windowHeight = 960;
     std::string network = "auto";  // auto | online | offline
     std::string ads = "fill";      // fill | nofill | slow
@@ -27,6 +28,13 @@ struct CommandLine {
     std::string record;            // write the play's input here (JSON lines)
     std::string replay;            // play this recorded input back
     std::vector<std::string> errors;
+
+    // The scenes --scene may name, by name or build index; the two start-up scenes are not among them.
+    struct StartScene {
+        const char* name;
+        int buildIndex;
+    };
+    static const std::vector<StartScene>& StartScenes();
 
     static CommandLine Parse(int argc, const char* const* argv);
     static std::string HelpText();

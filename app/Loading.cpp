@@ -62,6 +62,15 @@ int GameScene() {
     return GameSceneIndex();
 }
 
+int& StartSceneIndex() {
+    static int* index = [] {
+        auto* i = new int(-1);
+        Engine::World::AddResetHook([i] { *i = -1; });
+        return i;
+    }();
+    return *index;
+}
+
 bool SceneLoaded(int buildIndex) {
     Engine::Scene* scene = Engine::SceneManager::GetSceneByBuildIndex(buildIndex);
     return scene && scene->isLoaded;
@@ -73,6 +82,10 @@ void Loading::SetGameScene(int buildIndex) {
     GameSceneIndex() = buildIndex;
     // A first start plays the tutorial, whose button then leads to the same scene.
     Ostrel::Box::TutorialBox::SetNextScene(buildIndex);
+}
+
+void Loading::SetStartScene(int buildIndex) {
+    StartSceneIndex() = buildIndex;
 }
 
 void Loading::Awake() {
@@ -141,6 +154,7 @@ Engine::Task<> Loading::Sequence(Engine::Ref<Loading> self) {
     int scene = kTutorialScene;
     Step("game scene load", [&] {
         scene = Ostrel::Manager::DataManager::Get_PlayTutorialYet() ? GameScene() : kTutorialScene;
+        if (StartSceneIndex() >= 0) scene = StartSceneIndex();
         // An index missing from the build settings gives a load that never ends.
         if (Engine::SceneManager::SceneNameOf(scene).empty()) {
             Engine::Debug::LogError(Engine::Format(

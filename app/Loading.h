@@ -25,6 +25,9 @@ public:
     // Where the start-up goes once the tutorial has been played: the classic scene, or the
     // challenge scene for the command line's --challenge. World::Reset restores the classic.
     static void SetGameScene(int buildIndex);
+    // The command line's --scene: the start-up lands there whether or not the tutorial has been
+    // played. -1 (the default, restored by World::Reset) for the usual choice.
+    static void SetStartScene(int buildIndex);
 
     Engine::Ref<Engine::Image> progressImage;  // scene value
     Engine::Ref<Engine::Label> loadingText;    // scene value

@@ -2,7 +2,9 @@
 
 #include "app/scenes/ChallengeScene.h"
 #include "app/scenes/ClassicScene.h"
+#include "app/scenes/LobbyScene.h"
 #include "app/scenes/StartupScenes.h"
+#include "app/scenes/TemplateShopScene.h"
 #include "app/scenes/TutorialScene.h"
 #include "engine/core/SceneManager.h"
 #include "framework/rewards/layouts/RewardLayouts.h"
@@ -22,8 +24,11 @@ void SceneTable::Register() {
     Engine::SceneManager::RegisterScene(TutorialScene::kBuildIndex, TutorialScene::kName,
                                         &TutorialScene::Build);
     Engine::SceneManager::RegisterScene(ClassicScene::kBuildIndex, ClassicScene::kName, &ClassicScene::Build);
+    Engine::SceneManager::RegisterScene(LobbyScene::kBuildIndex, LobbyScene::kName, &LobbyScene::Build);
     Engine::SceneManager::RegisterScene(ChallengeScene::kBuildIndex, ChallengeScene::kName,
                                         &ChallengeScene::Build);
+    Engine::SceneManager::RegisterScene(TemplateShopScene::kBuildIndex, TemplateShopScene::kName,
+                                        &TemplateShopScene::Build);
 }
 
 }  // namespace Ostrel::App

@@ -18,6 +18,11 @@ CommandLine Parse(std::vector<std::string> args) {
     return CommandLine::Parse(static_cast<int>(argv.size()), argv.data());
 }
 
+const char* const kSceneChoices =
+    "--scene takes a scene name (Tutorial, Classic, LobbyScene, Challenge, ShopScene) or its build index (2, "
+    "3, 4, 5, "
+    "6)";
+
 // Every refusal is an exit 2 with the line shown; what is accepted must mean what it says.
 TEST(CommandLineTest, CommandLine_AcceptsWhatMeansWhatItSaysAndRefusesTheRest) {
     struct Case {
@@ -61,6 +66,18 @@ TEST(CommandLineTest, CommandLine_AcceptsWhatMeansWhatItSaysAndRefusesTheRest) {
         {{"--frames", "-1"}, "--frames takes a whole number of frames"},
         {{"--window", "63x100"}, "--window takes WIDTHxHEIGHT, each at least 64"},
         {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--scene", "Challenge"}, nullptr, [](const CommandLine& c) { return c.scene == 5; }},
+        {{"--scene", "LobbyScene"}, nullptr, [](const CommandLine& c) { return c.scene == 4; }},
+        {{"--scene=3"}, nullptr, [](const CommandLine& c) { return c.scene == 3; }},
+        {{}, nullptr, [](const CommandLine& c) { return c.scene == -1; }},
+        {{"--scene", "1"}, kSceneChoices},
+        {{"--scene", "classic"}, kSceneChoices},
+        {{"--scene", "3x"}, kSceneChoices},
+        {{"--scene", "ShopScene"}, nullptr, [](const CommandLine& c) { return c.scene == 6; }},
+        {{"--scene", "7"}, kSceneChoices},
+        {{"--scene"}, "--scene needs a value"},
+        {{"--scene", "Classic", "--challenge"}, "--scene and --challenge cannot be used together"},
+        {{"--headless", "--autoplay", "2", "--scene", "2"}, "--scene and --autoplay cannot be used together"},
     };
     for (const Case& c : cases) {
         std::string shown;

@@ -205,4 +205,17 @@ TEST_F(StartupTest, FreshInstall_WithChallengeTheTutorialLeadsToTheChallenge) {
     EXPECT_FALSE(Loaded(3));
 }
 
+// --scene on a fresh install lands there at once: the tutorial is not shown and stays unplayed.
+TEST_F(StartupTest, FreshInstall_WithSceneTheStartUpGoesStraightThere) {
+    Launch();
+    Loading::SetStartScene(Loading::kChallengeScene);
+    bool tutorialSeen = false;
+    ASSERT_TRUE(Until([&] {
+        tutorialSeen |= Loaded(Loading::kTutorialScene);
+        return Loaded(Loading::kChallengeScene) && !Loaded(1) && !Loaded(0);
+    }));
+    EXPECT_FALSE(tutorialSeen);
+    EXPECT_FALSE(Ostrel::Manager::DataManager::Get_PlayTutorialYet());
+}
+
 }  // namespace
