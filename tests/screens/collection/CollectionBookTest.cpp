@@ -35,10 +35,10 @@ struct PageSpec {
     std::vector<int> levels;
 };
 
-CollectionBook* BuildBook(Engine::Transform* parent, const std::vector<PageSpec>& spec) {
+CollectionBook* BuildBook(Engine::Transform* parent, const std::vector<PageSpec>& pages) {
     Engine::GameObject* root = UI::NewElement("Book", parent);
     auto* book = root->AddComponent<CollectionBook>();
-    for (const PageSpec& p : spec) {
+    for (const PageSpec& p : pages) {
         Engine::GameObject* pageGo = UI::NewElement("Page", root->transform());
         auto* page = pageGo->AddComponent<Ostrel::UI::CollectionPage>();
         page->pageName = p.name;
@@ -62,15 +62,15 @@ protected:
         WorldFixture::SetUp();
         Engine::PlayerPrefs::DeleteAll();
     }
-    // The viewer over a book of `spec`, opened.
-    CollectionIngameBox* OpenViewer(std::vector<PageSpec> spec) {
-        Vantix::Features::RegisterBoxTemplate<CollectionIngameBox>([spec](Engine::Transform* parent) {
+    // The viewer over a book of `pages`, opened.
+    CollectionIngameBox* OpenViewer(std::vector<PageSpec> pages) {
+        Vantix::Features::RegisterBoxTemplate<CollectionIngameBox>([pages](Engine::Transform* parent) {
             Engine::Canvas* canvas = UI::NewCanvas("CollectionIngameBox", 0, parent);
             auto* box = canvas->gameObject()->AddComponent<CollectionIngameBox>();
             box->canvas = canvas;
             box->pageText = UI::NewLabel("PageText", canvas->transform(), {600, 100}, "");
             box->pageIndexText = UI::NewLabel("PageIndexText", canvas->transform(), {600, 100}, "");
-            box->collectionBook = BuildBook(canvas->transform(), spec);
+            box->collectionBook = BuildBook(canvas->transform(), pages);
             box->nextPageButton = UI::NewElement("Next", canvas->transform());
             box->previousPageButton = UI::NewElement("Previous", canvas->transform());
             return canvas->gameObject();
