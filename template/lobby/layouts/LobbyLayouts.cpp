@@ -41,7 +41,6 @@ using Vantix::Tools::UI::SimpleButton;
 namespace {
 
 const Color kAccent{0.94f, 0.28f, 0.44f, 1};
-const Color kGold{1.0f, 0.82f, 0.40f, 1};
 
 std::shared_ptr<Engine::Sprite> LobbyArt(const std::string& name) {
     return Engine::Sprite::Load("sprites/lobby/" + name);
