@@ -7,7 +7,7 @@
 #include "framework/audio/GameAudioSource.h"
 #include "framework/audio/GameBgMusic.h"
 #include "template/lobby/layouts/LobbyLayouts.h"
-#include "template/records/GameConst.h"
+#include "template/records/config/GameConst.h"
 
 namespace Ostrel::App {
 

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "framework/audio/GameAudioSource.h"
 #include "framework/audio/GameBgMusic.h"
-#include "template/records/GameConst.h"
+#include "template/records/config/GameConst.h"
 #include "template/shop/layouts/ShopLayouts.h"
 
 namespace Ostrel::App {

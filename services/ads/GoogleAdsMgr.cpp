@@ -7,7 +7,7 @@
 #include "services/ads/AdSettings.h"
 #include "services/ads/OnMainThread.h"
 #include "services/ads/WaitingForGiftPopup.h"
-#include "template/records/GameConst.h"
+#include "template/records/config/GameConst.h"
 
 namespace {
 

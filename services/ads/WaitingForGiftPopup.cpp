@@ -6,7 +6,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "services/ads/GoogleAdsMgr.h"
-#include "template/records/LocalizeMgr.h"
+#include "template/records/config/LocalizeMgr.h"
 
 void WaitingForGiftPopup::Setup() {
     for (Engine::Ref<Engine::Label>* label : {&titleText, &messageText, &closeText})

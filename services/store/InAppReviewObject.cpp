@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "sdk/Registry.h"
-#include "template/records/UserDataMgr.h"
+#include "template/records/stored/UserDataMgr.h"
 
 using Sdk::Review::ReviewErrorCode;
 

@@ -14,7 +14,7 @@
 #include "framework/popups/UIManager.h"
 #include "sdk/Registry.h"
 #include "services/store/WebGet.h"
-#include "template/records/GameConst.h"
+#include "template/records/config/GameConst.h"
 
 using namespace Sdk::Update;
 

@@ -10,8 +10,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "template/lobby/Character.h"
 #include "template/lobby/Milestone.h"
-#include "template/records/GameConst.h"
-#include "template/records/UserDataMgr.h"
+#include "template/records/config/GameConst.h"
+#include "template/records/stored/UserDataMgr.h"
 
 void LevelItemList::Awake() {
     Engine::Transform* parent = container.Get();

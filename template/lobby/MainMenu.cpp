@@ -11,8 +11,8 @@
 #include "services/ads/AdManager.h"
 #include "template/lobby/LevelItemList.h"
 #include "template/lobby/MenuButton.h"
-#include "template/records/GameConst.h"
-#include "template/records/UserDataMgr.h"
+#include "template/records/config/GameConst.h"
+#include "template/records/stored/UserDataMgr.h"
 
 namespace {
 

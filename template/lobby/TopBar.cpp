@@ -13,8 +13,8 @@
 #include "framework/utils/StringUtility.h"
 #include "framework/widgets/UpdatingLabel.h"
 #include "services/ads/AdManager.h"
-#include "template/records/GameConst.h"
-#include "template/records/UserDataMgr.h"
+#include "template/records/config/GameConst.h"
+#include "template/records/stored/UserDataMgr.h"
 
 void TopBar::Awake() {
     if (auto* button = backButton.Get()) {

@@ -1,7 +1,7 @@
 #include "template/popups/FlyingItem.h"
 
 #include "engine/ui/Image.h"
-#include "template/records/RewardItemSO.h"
+#include "template/records/stored/RewardItemSO.h"
 
 void FlyingItem::LoadData(int itemId) {
     Engine::Image* image = icon.Get();

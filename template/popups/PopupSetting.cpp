@@ -3,7 +3,7 @@
 #include "framework/buttons/SimpleButton.h"
 #include "framework/popups/UIManager.h"
 #include "template/popups/Toggle.h"
-#include "template/records/SettingDataMgr.h"
+#include "template/records/stored/SettingDataMgr.h"
 
 namespace Pindle {
 

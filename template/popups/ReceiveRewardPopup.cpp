@@ -12,7 +12,7 @@
 #include "engine/ui/UIFactory.h"
 #include "framework/buttons/SimpleButton.h"
 #include "template/popups/RewardItem.h"
-#include "template/records/GameConst.h"
+#include "template/records/config/GameConst.h"
 
 namespace {
 

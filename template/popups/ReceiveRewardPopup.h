@@ -7,7 +7,7 @@
 #include "engine/base/Vector2.h"
 #include "engine/core/Ref.h"
 #include "framework/popups/BasePopup.h"
-#include "template/records/ItemData.h"
+#include "template/records/config/ItemData.h"
 
 namespace Engine {
 class Image;

@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/utils/StringUtility.h"
-#include "template/records/RewardItemSO.h"
+#include "template/records/stored/RewardItemSO.h"
 
 void RewardItem::LoadData(const ItemData& data) {
     if (Engine::Image* image = icon.Get()) {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "template/records/ItemData.h"
+#include "template/records/config/ItemData.h"
 
 namespace Engine {
 class Image;

@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "framework/popups/UIManager.h"
 #include "services/ads/AdManager.h"
-#include "template/records/LocalizeMgr.h"
+#include "template/records/config/LocalizeMgr.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "services/analytics/TrackingManager.h"
 #include "services/store/layouts/InAppUpdateLayout.h"
 #include "template/popups/layouts/RecordPopupLayouts.h"
-#include "template/records/GameConst.h"
-#include "template/records/LocalizeMgr.h"
-#include "template/records/UserDataMgr.h"
+#include "template/records/config/GameConst.h"
+#include "template/records/config/LocalizeMgr.h"
+#include "template/records/stored/UserDataMgr.h"
 
 namespace TemplatePopups {
 

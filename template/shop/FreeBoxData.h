@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "template/records/JsonRecord.h"
+#include "template/records/stored/JsonRecord.h"
 
 // The free box's schedule: the step of the waiting-time table in use and three local times as
 // tick counts (0 in a new record).

@@ -1,7 +1,7 @@
 #include "template/shop/ItemCard.h"
 
 #include "engine/ui/Image.h"
-#include "template/records/ItemImageSO.h"
+#include "template/records/config/ItemImageSO.h"
 
 void ItemCard::LoadData(int itemId) {
     Engine::Image* image = icon.Get();

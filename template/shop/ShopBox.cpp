@@ -11,8 +11,8 @@
 #include "framework/data/Timer.h"
 #include "framework/utils/StringUtility.h"
 #include "services/ads/AdManager.h"
-#include "template/records/LocalizeMgr.h"
-#include "template/records/UserDataMgr.h"
+#include "template/records/config/LocalizeMgr.h"
+#include "template/records/stored/UserDataMgr.h"
 #include "template/shop/ShopMgr.h"
 #include "template/shop/ShopScene.h"
 

@@ -8,9 +8,9 @@
 #include "framework/buttons/SimpleButton.h"
 #include "framework/popups/UIManager.h"
 #include "framework/utils/StringUtility.h"
-#include "template/records/ConfigMgr.h"
-#include "template/records/ItemImageSO.h"
-#include "template/records/UserDataMgr.h"
+#include "template/records/config/ConfigMgr.h"
+#include "template/records/config/ItemImageSO.h"
+#include "template/records/stored/UserDataMgr.h"
 #include "template/shop/ShopMgr.h"
 #include "template/shop/ShopScene.h"
 

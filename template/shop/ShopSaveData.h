@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "template/records/JsonRecord.h"
+#include "template/records/stored/JsonRecord.h"
 #include "template/shop/FreeBoxData.h"
 
 // The template shop's stored record, under "SHOP_DATA".

@@ -11,7 +11,7 @@
 #include "framework/popups/UIManager.h"
 #include "framework/utils/RandomSource.h"
 #include "template/lobby/TopBar.h"
-#include "template/records/UserDataMgr.h"
+#include "template/records/stored/UserDataMgr.h"
 #include "template/shop/ItemCard.h"
 #include "template/shop/ShopBox.h"
 #include "template/shop/ShopItem.h"

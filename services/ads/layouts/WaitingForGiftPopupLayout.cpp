@@ -8,7 +8,7 @@
 #include "framework/buttons/SimpleButton.h"
 #include "framework/popups/layouts/PopupKit.h"
 #include "services/ads/WaitingForGiftPopup.h"
-#include "template/records/GameConst.h"
+#include "template/records/config/GameConst.h"
 
 namespace Tavoro::AdLayouts {
 

@@ -15,8 +15,8 @@
 #include "template/popups/ReceiveRewardPopup.h"
 #include "template/popups/RewardItem.h"
 #include "template/popups/Toggle.h"
-#include "template/records/GameConst.h"
-#include "template/records/RewardItemSO.h"
+#include "template/records/config/GameConst.h"
+#include "template/records/stored/RewardItemSO.h"
 
 namespace RecordPopupLayouts {
 

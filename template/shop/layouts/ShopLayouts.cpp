@@ -16,7 +16,7 @@
 #include "framework/popups/layouts/PopupKit.h"
 #include "template/lobby/TopBar.h"
 #include "template/lobby/layouts/LobbyLayouts.h"
-#include "template/records/ItemImageSO.h"
+#include "template/records/config/ItemImageSO.h"
 #include "template/shop/ItemCard.h"
 #include "template/shop/ShopBox.h"
 #include "template/shop/ShopItem.h"

@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "sdk/review/LocalReviewManager.h"
 #include "services/store/InAppReviewObject.h"
-#include "template/records/UserDataMgr.h"
+#include "template/records/stored/UserDataMgr.h"
 #include "tests/sdk/SdkFixture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "services/store/InAppUpdatePopup.h"
 #include "services/store/WebGet.h"
 #include "services/store/layouts/InAppUpdateLayout.h"
-#include "template/records/GameConst.h"
+#include "template/records/config/GameConst.h"
 #include "tests/sdk/SdkFixture.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include "template/lobby/Milestone.h"
 #include "template/lobby/UpdatePopup.h"
 #include "template/lobby/layouts/LobbyLayouts.h"
-#include "template/records/GameConst.h"
-#include "template/records/UserDataMgr.h"
+#include "template/records/config/GameConst.h"
+#include "template/records/stored/UserDataMgr.h"
 #include "template/scenes/TemplatePopups.h"
 #include "tests/support/WorldFixture.h"
 

@@ -29,9 +29,9 @@
 #include "template/popups/ReceiveRewardPopup.h"
 #include "template/popups/RewardItem.h"
 #include "template/popups/Toggle.h"
-#include "template/records/GameConst.h"
-#include "template/records/SettingDataMgr.h"
-#include "template/records/UserDataMgr.h"
+#include "template/records/config/GameConst.h"
+#include "template/records/stored/SettingDataMgr.h"
+#include "template/records/stored/UserDataMgr.h"
 #include "template/scenes/TemplatePopups.h"
 #include "tests/support/WorldFixture.h"
 

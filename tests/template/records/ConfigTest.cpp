@@ -5,11 +5,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Resources.h"
-#include "template/records/ConfigMgr.h"
-#include "template/records/DailyChallengeConfig.h"
-#include "template/records/GameConst.h"
-#include "template/records/ItemImageSO.h"
-#include "template/records/LuckyWheelConfig.h"
+#include "template/records/config/ConfigMgr.h"
+#include "template/records/config/DailyChallengeConfig.h"
+#include "template/records/config/GameConst.h"
+#include "template/records/config/ItemImageSO.h"
+#include "template/records/config/LuckyWheelConfig.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WorldFixture.h"
 

@@ -7,9 +7,9 @@
 #include "engine/base/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Clock.h"
-#include "template/records/DailyChallengeDataMgr.h"
-#include "template/records/DailyRewardDataMgr.h"
-#include "template/records/SettingDataMgr.h"
+#include "template/records/stored/DailyChallengeDataMgr.h"
+#include "template/records/stored/DailyRewardDataMgr.h"
+#include "template/records/stored/SettingDataMgr.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WorldFixture.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/UIFactory.h"
 #include "framework/widgets/CustomText.h"
 #include "framework/widgets/CustomTextExtension.h"
-#include "template/records/LocalizeMgr.h"
+#include "template/records/config/LocalizeMgr.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
-#include "template/records/LocalizeMgr.h"
+#include "template/records/config/LocalizeMgr.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/popups/UIManager.h"
-#include "template/records/LocalizeMgr.h"
+#include "template/records/config/LocalizeMgr.h"
 #include "template/scenes/BaseScene.h"
 #include "tests/support/WorldFixture.h"
 

@@ -6,9 +6,9 @@
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
 #include "framework/data/Timer.h"
-#include "template/records/ConfigMgr.h"
-#include "template/records/GameConst.h"
-#include "template/records/UserDataMgr.h"
+#include "template/records/config/ConfigMgr.h"
+#include "template/records/config/GameConst.h"
+#include "template/records/stored/UserDataMgr.h"
 #include "template/shop/ShopMgr.h"
 #include "tests/support/WorldFixture.h"
 

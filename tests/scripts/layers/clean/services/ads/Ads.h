@@ -1,3 +1,3 @@
 #pragma once
 
-#include "template/records/UserData.h"
+#include "template/records/stored/UserData.h"

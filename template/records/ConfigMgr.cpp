@@ -1,8 +1,0 @@
-#include "template/records/ConfigMgr.h"
-
-void ConfigMgr::OnInit() {
-    shopConfig = ShopConfig();
-    shopConfig.LoadConfig();
-    luckySpinConfig = LuckySpinConfig();
-    luckySpinConfig.LoadConfig();
-}
