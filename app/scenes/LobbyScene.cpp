@@ -1,11 +1,8 @@
 #include "app/scenes/LobbyScene.h"
 
 #include "app/scenes/SceneParts.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "framework/audio/GameAudioSource.h"
-#include "framework/audio/GameBgMusic.h"
 #include "template/lobby/layouts/LobbyLayouts.h"
 #include "template/records/config/GameConst.h"
 
@@ -18,10 +15,7 @@ void LobbyScene::Build() {
     SceneParts::EnsureAdsStarted();
     Engine::World::ConstructionScope scope;
     SceneParts::BuildCamera();
-    Engine::GameObject::Create("GameAudioSource")->AddComponent<GameAudioSource>();
-    Engine::GameObject* music = Engine::GameObject::Create("GameBgMusic");
-    music->AddComponent<Engine::AudioSource>()->SetLoop(true);
-    music->AddComponent<GameBgMusic>();
+    SceneParts::BuildTemplateAudio();
     LobbyLayouts::BuildLobby();
 }
 

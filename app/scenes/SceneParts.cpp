@@ -14,6 +14,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
+#include "framework/audio/GameAudioSource.h"
+#include "framework/audio/GameBgMusic.h"
 #include "framework/sound/AudioSO.h"
 #include "framework/sound/OptionSetingSound.h"
 #include "framework/sound/SoundManager.h"
@@ -42,6 +44,13 @@ Engine::GameObject* BuildFakeLoading() {
                              Engine::Sprite::Load("sprites/ui/cover"));
     Engine::UI::Fill(cover->gameObject());
     return canvas->gameObject();
+}
+
+void BuildTemplateAudio() {
+    Engine::GameObject::Create("GameAudioSource")->AddComponent<GameAudioSource>();
+    Engine::GameObject* music = Engine::GameObject::Create("GameBgMusic");
+    music->AddComponent<Engine::AudioSource>()->SetLoop(true);
+    music->AddComponent<GameBgMusic>();
 }
 
 void EnsureAdsStarted() {

@@ -39,6 +39,8 @@ Engine::GameObject* BuildFakeLoading();
 // tests and tools do), so skip and hint find their rewarded ads; otherwise nothing, so a scene
 // load never starts the mediation SDK, or sends its start event, a second time.
 void EnsureAdsStarted();
+// The template scenes' sound: the effects source and the looping background music.
+void BuildTemplateAudio();
 // A line material over the solid stroke texture.
 std::shared_ptr<Engine::Material> LineMaterial(const char* name, Engine::Color color);
 // A world-space particle system drawing one of the effect sprites, not playing on wake.
