@@ -36,15 +36,22 @@ protected:
 TEST_F(AppUpdateManagerTest, Check_ScriptedAnswersInTurnThenNoUpdateFromTheServiceThread) {
     Update().ScriptInfo({UpdateAvailability::UpdateAvailable, 5, 1234});
     Update().ScriptInfoError(AppUpdateErrorCode::ErrorApiNotAvailable);
+    // Long enough that the continuation below is attached before the answer, even on a loaded
+    // machine; attached after it, a continuation runs at once on the caller's thread.
+    Update().SetCheckDelayMs(4000);
     auto first = Update().GetAppUpdateInfo();
     EXPECT_FALSE(first.IsCompleted());
-    std::atomic<bool> onWorker{false};
-    first.ContinueWith([&](const AppUpdateInfoResult&) { onWorker = !Engine::MainThread::IsMainThread(); });
+    // 1: the continuation ran on the main thread, 2: on another. The answer is visible a moment
+    // before its continuations run, so the test waits for the continuation itself.
+    std::atomic<int> ranOn{0};
+    first.ContinueWith(
+        [&](const AppUpdateInfoResult&) { ranOn = Engine::MainThread::IsMainThread() ? 1 : 2; });
     auto answer = Await(first);
     ASSERT_TRUE(answer && answer->info);
     EXPECT_EQ(answer->info->updatePriority, 5);
     EXPECT_EQ(answer->info->availableVersionCode, 1234);
-    EXPECT_TRUE(onWorker);
+    ASSERT_TRUE(PumpUntil([&] { return ranOn != 0; }));
+    EXPECT_EQ(ranOn, 2) << "answered from the service's thread";
 
     auto failed = Await(Update().GetAppUpdateInfo());
     EXPECT_EQ(failed->error, AppUpdateErrorCode::ErrorApiNotAvailable);

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <optional>
 
 #include "engine/time/MainThread.h"
@@ -30,12 +31,15 @@ TEST_F(ReviewManagerTest, RequestThenLaunch_AnswersFromTheServiceThreadAndInform
     Sdk::AdOverlay::SetDwellMs(4000);
     auto request = Review().RequestReviewFlow();
     EXPECT_FALSE(request.IsCompleted());
-    bool onWorker = false;
-    request.ContinueWith([&](const ReviewRequest&) { onWorker = !Engine::MainThread::IsMainThread(); });
+    // 1: the continuation ran on the main thread, 2: on another. The answer is visible a moment
+    // before its continuations run, so the test waits for the continuation itself.
+    std::atomic<int> ranOn{0};
+    request.ContinueWith([&](const ReviewRequest&) { ranOn = Engine::MainThread::IsMainThread() ? 1 : 2; });
     auto answer = Await(request);
     ASSERT_TRUE(answer && answer->info);
     EXPECT_EQ(answer->error, ReviewErrorCode::NoError);
-    EXPECT_TRUE(onWorker);
+    ASSERT_TRUE(PumpUntil([&] { return ranOn != 0; }));
+    EXPECT_EQ(ranOn, 2) << "answered from the service's thread";
 
     auto launch = Review().LaunchReviewFlow(answer->info);
     ASSERT_TRUE(PumpUntil([] { return Sdk::AdOverlay::Current().has_value(); }));
