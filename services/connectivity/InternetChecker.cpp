@@ -37,8 +37,7 @@ void InternetChecker::CheckInternet() {
     if (auto& open = Opener()) {
         Engine::Debug::Log("InternetChecker: no network; showing the disconnect screen");
         open();
-    }
-    else
+    } else
         Engine::Debug::LogWarning("InternetChecker: no network, and no disconnect screen to show");
 }
 
