@@ -9,7 +9,8 @@
 
 namespace Engine {
 
-enum class KeyCode { Escape, Backspace, Return };
+// T is the developer tools' screenshot key.
+enum class KeyCode { Escape, Backspace, Return, T };
 
 // One pointer event. The mouse is pointer 0 and touches count from 1 (-1 is never used: the game
 // means "no finger" by it). Positions are display pixels from the bottom-left corner, y up,

@@ -101,8 +101,12 @@ bool ReadLine(const json& j, std::vector<Frame>& frames) {
         return true;
     }
     if (j.contains("key")) {
-        if (j["key"] != "escape") return false;
-        f.keys.push_back(KeyCode::Escape);
+        if (j["key"] == "escape")
+            f.keys.push_back(KeyCode::Escape);
+        else if (j["key"] == "t")
+            f.keys.push_back(KeyCode::T);
+        else
+            return false;
         return true;
     }
     if (!j.contains("pointer") || !j["pointer"].is_number_integer() || !j.contains("phase") ||
@@ -239,6 +243,7 @@ void InputTape::AtDelivery(std::vector<PointerEvent>& pointers, std::vector<KeyC
                           {"y", e.position.y}});
     for (KeyCode k : keys) {
         if (k == KeyCode::Escape) WriteLine(s, json{{"frame", frame}, {"key", "escape"}});
+        if (k == KeyCode::T) WriteLine(s, json{{"frame", frame}, {"key", "t"}});
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/render/RenderPipeline.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -36,6 +38,26 @@ void RunSources(DrawContext& context) {
 }
 }  // namespace
 
+namespace {
+std::vector<std::pair<int, std::function<void(Camera*)>>>& EndCameraListeners() {
+    static std::vector<std::pair<int, std::function<void(Camera*)>>> listeners;
+    return listeners;
+}
+
+// Over a copy: a listener may remove itself.
+void NotifyEndCameraRendering(Camera* cam) {
+    if (EndCameraListeners().empty()) return;
+    auto listeners = EndCameraListeners();
+    for (auto& entry : listeners) {
+        try {
+            if (entry.second) entry.second(cam);
+        } catch (const std::exception& e) {
+            Debug::LogError(Format("RenderPipeline: end-of-camera listener failed: {0}", e.what()));
+        }
+    }
+}
+}  // namespace
+
 void RenderPipeline::Build(DrawList& list, int w, int h) {
     list.Reset(w, h);
     Rect full(0, 0, static_cast<float>(w), static_cast<float>(h));
@@ -62,11 +84,24 @@ void RenderPipeline::Build(DrawList& list, int w, int h) {
             list.EndItem();
         }
         RunSources(context);
+        NotifyEndCameraRendering(cam);
     }
     list.BeginPass(full, false, {});
     DrawContext overlay(list, nullptr, Matrix4x4::Identity(), 1.0f, full);
     RunSources(overlay);
     list.Sort();
+}
+
+int RenderPipeline::AddEndCameraRendering(std::function<void(Camera*)> listener) {
+    int token = g_nextToken++;
+    EndCameraListeners().push_back({token, std::move(listener)});
+    return token;
+}
+
+void RenderPipeline::RemoveEndCameraRendering(int token) {
+    auto& all = EndCameraListeners();
+    all.erase(std::remove_if(all.begin(), all.end(), [&](const auto& e) { return e.first == token; }),
+              all.end());
 }
 
 int RenderPipeline::AddSource(Source source) {

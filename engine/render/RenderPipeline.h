@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+class Camera;
 class DrawContext;
 class DrawList;
 
@@ -19,6 +20,11 @@ public:
     using Source = std::function<void(DrawContext&)>;
     static int AddSource(Source source);
     static void RemoveSource(int token);
+
+    // Told after each camera's pass has been built, with that camera. Returns a token for
+    // RemoveEndCameraRendering.
+    static int AddEndCameraRendering(std::function<void(Camera*)> listener);
+    static void RemoveEndCameraRendering(int token);
 };
 
 }  // namespace Engine

@@ -239,4 +239,28 @@ void EventSystem::ProcessPointer(int pointerId, PointerPhase phase, Vector2 scre
     }
 }
 
+GameObject* EventSystem::HandlerOf(GameObject* hit, Handed kind) {
+    if (!hit || !CanvasGroup::InteractableAt(hit->transform())) return nullptr;
+    GameObject* owner = nullptr;
+    if (kind == Handed::PointerDown)
+        FindHandler<IPointerDownHandler>(hit, &owner);
+    else if (kind == Handed::PointerUp)
+        FindHandler<IPointerUpHandler>(hit, &owner);
+    else
+        FindHandler<IPointerClickHandler>(hit, &owner);
+    return owner;
+}
+
+GameObject* EventSystem::Hand(GameObject* hit, Handed kind, PointerEventData& data) {
+    GameObject* owner = HandlerOf(hit, kind);
+    if (!owner) return nullptr;
+    if (kind == Handed::PointerDown)
+        Send<IPointerDownHandler>(owner, [&](auto* h) { h->OnPointerDown(data); });
+    else if (kind == Handed::PointerUp)
+        Send<IPointerUpHandler>(owner, [&](auto* h) { h->OnPointerUp(data); });
+    else
+        Send<IPointerClickHandler>(owner, [&](auto* h) { h->OnPointerClick(data); });
+    return owner;
+}
+
 }  // namespace Engine

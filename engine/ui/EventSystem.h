@@ -24,6 +24,14 @@ public:
     static std::vector<Graphic*> RaycastAll(Vector2 screenPosition);
     static Graphic* Raycast(Vector2 screenPosition);
 
+    // A press, release or click handed on to a hit by a component that caught the pointer itself
+    // (the developer tools' hand pointer): the object whose handler `hit` reaches (itself or its nearest
+    // parent with an enabled one; null for none, or when a canvas group makes it non-interactable),
+    // and the call of that handler.
+    enum class Handed { PointerDown, PointerUp, Click };
+    static GameObject* HandlerOf(GameObject* hit, Handed kind);
+    static GameObject* Hand(GameObject* hit, Handed kind, PointerEventData& data);
+
     // With multi-touch off, only the first pointer that is down is handled (the default is on).
     static void SetMultiTouchEnabled(bool on);
     static bool MultiTouchEnabled();

@@ -6,6 +6,7 @@
 #include "engine/backend/raster/OffscreenRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
+#include "engine/render/FrameCapture.h"
 #include "engine/render/Screen.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/MainThread.h"
@@ -16,6 +17,15 @@ namespace Engine {
 
 void HeadlessBackend::Install() {
     Media::Install();
+    // Headless frames are drawn only when asked for: a read-back rasters the world as it stands.
+    FrameCapture::SetReader([](CapturedFrame& out) {
+        OffscreenRenderer offscreen(Screen::Width(), Screen::Height());
+        if (!offscreen.ok()) return false;
+        offscreen.RenderWorld();
+        out.width = offscreen.width();
+        out.height = offscreen.height();
+        return offscreen.ReadPixels(out.rgba);
+    });
 }
 
 int HeadlessBackend::Run(int frames, float delta) {

@@ -2,14 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <vector>
 
+#include "engine/backend/media/ImageFiles.h"
 #include "engine/backend/raster/SdlDrawListRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/render/RenderPipeline.h"
@@ -57,43 +53,16 @@ Color32 OffscreenRenderer::GetPixel(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
-namespace {
-
-// The whole file reaches the disk or none of it does: SDL_image's own file writer does not
-// report a full disk, so the picture is encoded in memory and written, synced and renamed here.
-bool WriteWhole(const std::string& file, const char* data, size_t size, std::string& error) {
-    auto fail = [&](const char* what) {
-        error = std::string(what) + ": " + std::strerror(errno);
-        return false;
-    };
-    struct stat st {};
-    if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        error = "not a regular file";
-        return false;
-    }
-    const std::string tmp = file + ".tmp-" + std::to_string(::getpid());
-    ::unlink(tmp.c_str());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("cannot create the file");
-    bool ok = true;
-    while (ok && size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = fail("cannot write");
-            break;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = fail("cannot fsync");
-    if (::close(fd) != 0 && ok) ok = fail("cannot close");
-    if (ok && ::rename(tmp.c_str(), file.c_str()) != 0) ok = fail("cannot rename");
-    if (!ok) ::unlink(tmp.c_str());
-    return ok;
+bool OffscreenRenderer::ReadPixels(std::vector<uint8_t>& rgba) const {
+    rgba.clear();
+    if (!surface_) return false;
+    const size_t row = static_cast<size_t>(width_) * 4;
+    rgba.resize(row * static_cast<size_t>(height_));
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(rgba.data() + row * y,
+                    static_cast<const uint8_t*>(surface_->pixels) + surface_->pitch * y, row);
+    return true;
 }
-
-}  // namespace
 
 bool OffscreenRenderer::SavePng(const std::string& file) const {
     if (!surface_) return false;
@@ -106,7 +75,9 @@ bool OffscreenRenderer::SavePng(const std::string& file) const {
         error = std::string("cannot encode the picture: ") + IMG_GetError();
     } else {
         const Sint64 size = SDL_RWtell(memory);
-        WriteWhole(file, buffer.data(), size > 0 ? static_cast<size_t>(size) : 0, error);
+        // SDL_image's own file writer does not report a full disk, so the picture is encoded in
+        // memory and written whole here.
+        ImageFiles::WriteWhole(file, buffer.data(), size > 0 ? static_cast<size_t>(size) : 0, error);
     }
     if (memory) SDL_RWclose(memory);
     if (!error.empty()) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Color32.h"
 #include "engine/render/DrawList.h"
@@ -34,6 +35,8 @@ public:
 
     // Top-left origin; transparent black outside the surface.
     Color32 GetPixel(int x, int y) const;
+    // The whole surface, RGBA8, rows top to bottom.
+    bool ReadPixels(std::vector<uint8_t>& rgba) const;
     // Writes the surface as PNG; false and one log line on failure.
     bool SavePng(const std::string& file) const;
 

@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameCapture.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/time/FrameLoop.h"
@@ -108,6 +109,24 @@ void RenderFrame() {
     g_window->presentedHash = hash;
 }
 
+// The picture of the last draw list, drawn again into the back buffer and read from there; it is
+// not presented, so the window keeps showing the same frame.
+bool ReadFrame(CapturedFrame& out) {
+    if (!g_window || g_window->list.width() <= 0) return false;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(g_window->renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    g_window->drawer->Draw(g_window->list);
+    out.width = w;
+    out.height = h;
+    out.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    if (SDL_RenderReadPixels(g_window->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) !=
+        0) {
+        Debug::LogError(Format("Window: cannot read the frame back: {0}", SDL_GetError()));
+        return false;
+    }
+    return true;
+}
+
 // Hands the Application's vsync setting to the renderer when it changes; the renderer may refuse.
 void ApplyVSync() {
     const int wanted = Application::VSyncCount();
@@ -191,6 +210,7 @@ bool SdlWindowBackend::Open(int width, int height, std::string& error) {
 void SdlWindowBackend::Close() {
     if (!g_window) return;
     FrameLoop::SetHook(FrameStage::Render, nullptr);
+    FrameCapture::SetReader(nullptr);
     g_window->drawer.reset();
     SDL_DestroyRenderer(g_window->renderer);
     SDL_DestroyWindow(g_window->window);
@@ -242,6 +262,7 @@ void SdlWindowBackend::HandleEvent(const void* raw) {
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) Input::QueueKeyDown(KeyCode::Escape);
             if (e.key.keysym.sym == SDLK_BACKSPACE) Input::QueueKeyDown(KeyCode::Backspace);
+            if (e.key.keysym.sym == SDLK_t && !e.key.repeat) Input::QueueKeyDown(KeyCode::T);
             if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
                 Input::QueueKeyDown(KeyCode::Return);
             break;
@@ -288,6 +309,7 @@ int SdlWindowBackend::Run() {
     MainThread::BindToCurrentThread();
     Input::Install();
     FrameLoop::SetHook(FrameStage::Render, &RenderFrame);
+    FrameCapture::SetReader(&ReadFrame);
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
     Clock::time_point due = last;
