@@ -25,6 +25,7 @@
 #include "sdk/Registry.h"
 #include "sdk/core/AdOverlayView.h"
 #include "sdk/core/ServiceClock.h"
+#include "template/devtools/DevTools.h"
 
 namespace Ostrel::App {
 namespace {
@@ -78,6 +79,7 @@ bool Start(const CommandLine& options, bool window) {
     if (window) Engine::Audio::Initialize(true);
     if (options.challenge) Loading::SetGameScene(Loading::kChallengeScene);
     if (options.scene >= 0) Loading::SetStartScene(options.scene);
+    DevTools::SetEnabled(options.devTools);
     LoadFirstScene();
     return true;
 }
@@ -86,6 +88,7 @@ void Stop() {
     // Quitting waits for the store's last write, so the data folder holds the whole run.
     Engine::PlayerPrefs::Flush();
     Engine::InputTape::StopRecording();
+    DevTools::SetEnabled(false);
     Sdk::Registry::Shutdown();
     Engine::Audio::Shutdown();
 }

@@ -138,6 +138,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
             if (auto v = next(a)) c.record = std::string(*v);
         } else if (a == "--replay") {
             if (auto v = next(a)) c.replay = std::string(*v);
+        } else if (a == "--dev-tools") {
+            on(c.devTools);
         } else {
             c.errors.push_back("unknown option '" + std::string(argv[i]) + "'");
         }
@@ -172,6 +174,8 @@ std::string CommandLine::HelpText() {
            "  --remote-config FILE   JSON file of remote configuration values\n"
            "  --record FILE          write the pointer and key events of the play, frame by frame\n"
            "  --replay FILE          play a recording back through the same input path\n"
+           "  --dev-tools            the developer tools in every scene: debug overlay, hand pointer,\n"
+           "                         T for a screenshot, level jumps on the play screens\n"
            "  --help                 show this help and exit\n"
            "  --version              show the version and exit\n";
 }

@@ -27,6 +27,7 @@ struct CommandLine {
     std::string remoteConfig;      // JSON file of remote values
     std::string record;            // write the play's input here (JSON lines)
     std::string replay;            // play this recorded input back
+    bool devTools = false;         // --dev-tools: the developer tools in every scene
     std::vector<std::string> errors;
 
     // The scenes --scene may name, by name or build index; the two start-up scenes are not among them.

@@ -3,6 +3,8 @@
 #include "app/scenes/SceneParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "services/bridge/Bridge.h"
+#include "template/devtools/DevTools.h"
 #include "template/lobby/layouts/LobbyLayouts.h"
 #include "template/records/config/GameConst.h"
 
@@ -17,6 +19,10 @@ void LobbyScene::Build() {
     SceneParts::BuildCamera();
     SceneParts::BuildTemplateAudio();
     LobbyLayouts::BuildLobby();
+    // The web bridge, with the screenshot key it hands its captures from when the tools are on.
+    Engine::GameObject* bridge = Engine::GameObject::Create("Bridge");
+    if (DevTools::Enabled()) DevTools::AddScreenshotKey(bridge);
+    bridge->AddComponent<Bridge>();
 }
 
 }  // namespace Ostrel::App

@@ -1,0 +1,146 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/scenes/ClassicScene.h"
+#include "app/scenes/LobbyScene.h"
+#include "engine/backend/Input.h"
+#include "engine/backend/raster/OffscreenRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/boxes/ScreenManager.h"
+#include "framework/buttons/SimpleButton.h"
+#include "framework/popups/UIManager.h"
+#include "gameplay/controllers/GameController.h"
+#include "gameplay/data/DataManager.h"
+#include "screens/play/GameplayBox.h"
+#include "services/bridge/Bridge.h"
+#include "template/devtools/CheatPopup.h"
+#include "template/devtools/DebugCanvas.h"
+#include "template/devtools/DevTools.h"
+#include "template/devtools/HandPointer.h"
+#include "template/devtools/TakeScreenshot.h"
+#include "template/lobby/MainMenu.h"
+#include "tests/support/PlaySceneFixture.h"
+
+namespace {
+
+using Engine::PointerPhase;
+using Engine::Vector2;
+using Ostrel::Manager::DataManager;
+using Ostrel::Manager::GameController;
+
+class DevToolsScenarioTest : public Testing::PlaySceneFixture {
+protected:
+    void TearDown() override {
+        DevTools::SetEnabled(false);
+        PlaySceneFixture::TearDown();
+    }
+    static Vector2 Centre(Engine::Transform* t) {
+        Engine::Canvas::UpdateAllLayouts();
+        Engine::Vector3 corners[4];
+        static_cast<Engine::RectTransform*>(t)->GetWorldCorners(corners);
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+    // A press and release through the input queue, wherever the hand pointer's catcher is.
+    void Press(Vector2 at) {
+        Engine::Input::QueuePointer(0, at, PointerPhase::Down);
+        Frames(1);
+        Engine::Input::QueuePointer(0, at, PointerPhase::Up);
+        Frames(1);
+    }
+    static Engine::GameObject* Find(const char* name) { return Engine::GameObject::Find(name); }
+    void Shot(const std::string& name) {
+        for (auto [w, h, suffix] : {std::tuple{540, 960, ""}, std::tuple{540, 1170, "-tall"}}) {
+            Engine::OffscreenRenderer off(w, h);
+            ASSERT_TRUE(off.ok());
+            off.RenderWorld();
+            off.SavePng(::testing::TempDir() + name + suffix + ".png");
+        }
+    }
+};
+
+// With the switch on, the classic scene carries the tools; the next-level button, pressed through
+// the hand pointer's catcher, builds and stores level 2, and a stroke under the hand still wins.
+TEST_F(DevToolsScenarioTest, DevTools_NextLevelThroughTheHandAndDrawingUnderIt) {
+    Engine::Sprite::SetDecodeOnLoad(true);
+    DevTools::SetEnabled(true);
+    GameController* controller = LoadScene<GameController>(Ostrel::App::ClassicScene::kBuildIndex);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(DebugCanvas::Instance(), nullptr);
+    EXPECT_TRUE(DebugCanvas::Instance()->gameObject()->activeSelf()) << "the switch shows the overlay";
+    ASSERT_NE(Engine::World::Get().FindObjectOfType<HandPointer>(), nullptr);
+    ASSERT_NE(Engine::World::Get().FindObjectOfType<TakeScreenshot>(), nullptr);
+    Engine::GameObject* next = nullptr;
+    RunUntil([&] { return (next = Find("NextLevel")) != nullptr; }, 1.0f);
+    ASSERT_NE(next, nullptr) << "the jump row is on the play screen";
+
+    DebugCanvas::Instance()->ShowDebugMessage("ShowDebugInGame OnShowRewardVideoAds true");
+    DebugCanvas::Instance()->ShowDebugMessage("Bridge ShareFbScreenShot");
+    Press(Centre(next->transform()));
+    Frames(4);
+    Shot("devtools-classic");
+    EXPECT_EQ(DataManager::Get_CurrentLevel(), 1);
+    EXPECT_EQ(controller->curLevel, 1);
+    auto* hud = Vantix::ScreenManager::GetScreen<Ostrel::Box::GameplayBox>();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->levelText->text(), "Level 2");
+
+    // A stroke passes under the hand to the draw field: the level is won.
+    RunUntil([&] { return level() && level()->OpeningEnded() && !Blocked(); }, 2.0f);
+    const auto path = Path();
+    Draw(path);
+    Lift(path.back());
+    RunUntil([&] { return controller->gamePhase == Ostrel::OEnum::GamePhase::Endgame; }, 1.0f);
+    EXPECT_EQ(controller->gameResult, Ostrel::OEnum::GameResult::Win);
+}
+
+// The lobby with the switch on: the bridge carries the screenshot key, its in-game lines reach the
+// overlay, and the cheat button opens the developer popup, which applies a gold amount.
+TEST_F(DevToolsScenarioTest, DevTools_LobbyBridgeOverlayAndCheatPopup) {
+    Engine::Sprite::SetDecodeOnLoad(true);
+    DevTools::SetEnabled(true);
+    Ostrel::App::SceneTable::Register();
+    Engine::SceneManager::LoadScene(Ostrel::App::LobbyScene::kBuildIndex);
+    Seconds(0.5f);
+    Bridge* bridge = Bridge::Instance();
+    ASSERT_NE(bridge, nullptr);
+    EXPECT_NE(bridge->ScreenShoter(), nullptr);
+    bridge->InviteFb(nullptr);
+    bridge->FollowFbPage(nullptr);
+    ASSERT_NE(DebugCanvas::Instance(), nullptr);
+    EXPECT_EQ(DebugCanvas::Instance()->debugText->text(), "InviteFb\nFollowFbPage");
+
+    MainMenu* menu = Engine::World::Get().FindObjectOfType<MainMenu>();
+    ASSERT_NE(menu, nullptr);
+    RunUntil([&] { return menu->cheatButton->gameObject()->activeInHierarchy(); }, 3.0f);
+    Seconds(1.0f);
+    Press(Centre(menu->cheatButton->transform()));
+    CheatPopup* popup = nullptr;
+    RunUntil([&] { return (popup = UIManager::Instance()->GetScreen<CheatPopup>()) != nullptr; }, 1.0f);
+    ASSERT_NE(popup, nullptr);
+    Seconds(0.5f);
+    popup->goldInput->SetText("1234");
+    popup->levelInput->SetText("x7");
+    Press(Centre(popup->cheatButton->transform()));
+    Frames(4);
+    Shot("devtools-cheat");
+    EXPECT_NE(popup->errorText->text().find("Level"), std::string::npos) << "the refused input is named";
+    EXPECT_EQ(UIManager::Instance()->TopPopup(), popup) << "and the popup stays open";
+}
+
+TEST_F(DevToolsScenarioTest, WithoutTheSwitch_NoToolIsPlaced) {
+    GameController* controller = LoadScene<GameController>(Ostrel::App::ClassicScene::kBuildIndex);
+    ASSERT_NE(controller, nullptr);
+    Seconds(1.0f);
+    EXPECT_EQ(DebugCanvas::Instance(), nullptr);
+    EXPECT_EQ(Engine::World::Get().FindObjectOfType<HandPointer>(true), nullptr);
+    EXPECT_EQ(Engine::World::Get().FindObjectOfType<TakeScreenshot>(true), nullptr);
+    EXPECT_EQ(Find("DevJumpRow"), nullptr);
+}
+
+}  // namespace
