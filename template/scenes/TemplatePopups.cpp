@@ -5,6 +5,7 @@
 #include "services/analytics/TrackingManager.h"
 #include "services/store/layouts/InAppUpdateLayout.h"
 #include "template/popups/layouts/RecordPopupLayouts.h"
+#include "template/rate/layouts/RateSheetLayout.h"
 #include "template/records/config/GameConst.h"
 #include "template/records/config/LocalizeMgr.h"
 #include "template/records/stored/UserDataMgr.h"
@@ -16,6 +17,7 @@ void Register() {
     Tavoro::AdLayouts::RegisterWaitingForGiftPopup();
     Tavoro::StoreLayouts::RegisterInAppUpdatePopup();
     RecordPopupLayouts::Register();
+    RateSheetLayout::Register();
     GameConst::InstallPopupNames();
     LocalizeMgr::InstallLabelHook();
     // The player record sits below the analytics facade, so its level-ups reach it through here.
