@@ -11,6 +11,7 @@
 #include "engine/audio/NullAudioMixer.h"
 #include "engine/backend/Input.h"
 #include "engine/backend/raster/OffscreenRenderer.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -325,6 +326,33 @@ TEST_F(LuckySpinTest, MidnightReset_CountsTheTimeLeftAndRefreshesTheOpenWheel) {
     EXPECT_TRUE(wheel->adButton->gameObject()->activeSelf());
     EXPECT_EQ(wheel->adSpinCountText->text(), "3 / 3");
     EXPECT_FALSE(wheel->resetTimer->Running());
+}
+
+// The record under its key with its field names; a stored ad-spin count off the 0..3 range is
+// one line and the nearest end, and unreadable text a new record.
+TEST_F(LuckySpinTest, StoredRecord_ReadBackAndOddCountsBroughtInRange) {
+    Mgr()->data = {Local(9, 0), 2};
+    Mgr()->SaveData();
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(GameConst::LUCKY_SPIN_DATA),
+              "{\"lastTimeFreeSpin\":" + std::to_string(Local(9, 0)) + ",\"numAdSpin\":2}");
+    struct Case {
+        const char* text;
+        std::int64_t lastFree;
+        int numAdSpin;
+        int lines;
+    };
+    for (Case c : {Case{R"({"lastTimeFreeSpin":5,"numAdSpin":1})", 5, 1, 0},
+                   {R"({"lastTimeFreeSpin":5,"numAdSpin":7})", 5, 3, 1},
+                   {R"({"lastTimeFreeSpin":5,"numAdSpin":-2})", 5, 0, 1},
+                   {"not json", 0, 0, 1}}) {
+        SCOPED_TRACE(c.text);
+        Engine::LogCapture log;
+        Engine::PlayerPrefs::SetString(GameConst::LUCKY_SPIN_DATA, c.text);
+        Mgr()->LoadData();
+        EXPECT_EQ(Mgr()->data.lastTimeFreeSpin, c.lastFree);
+        EXPECT_EQ(Mgr()->data.numAdSpin, c.numAdSpin);
+        EXPECT_EQ(log.Count("LUCKY_SPIN_DATA") + log.Count("numAdSpin"), c.lines);
+    }
 }
 
 // A player's free spin through the pointer: the gift is drawn and stored with the spin before
