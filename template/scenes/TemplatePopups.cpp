@@ -4,6 +4,7 @@
 #include "services/ads/layouts/WaitingForGiftPopupLayout.h"
 #include "services/analytics/TrackingManager.h"
 #include "services/store/layouts/InAppUpdateLayout.h"
+#include "template/luckyspin/layouts/LuckySpinLayouts.h"
 #include "template/popups/layouts/RecordPopupLayouts.h"
 #include "template/rate/layouts/RateSheetLayout.h"
 #include "template/records/config/GameConst.h"
@@ -18,6 +19,7 @@ void Register() {
     Tavoro::StoreLayouts::RegisterInAppUpdatePopup();
     RecordPopupLayouts::Register();
     RateSheetLayout::Register();
+    LuckySpinLayouts::Register();
     GameConst::InstallPopupNames();
     LocalizeMgr::InstallLabelHook();
     // The player record sits below the analytics facade, so its level-ups reach it through here.
