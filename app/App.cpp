@@ -80,6 +80,7 @@ bool Start(const CommandLine& options, bool window) {
     if (options.challenge) Loading::SetGameScene(Loading::kChallengeScene);
     if (options.scene >= 0) Loading::SetStartScene(options.scene);
     DevTools::SetEnabled(options.devTools);
+    if (!options.popup.empty()) Loading::SetStartPopup(options.popup);
     LoadFirstScene();
     return true;
 }

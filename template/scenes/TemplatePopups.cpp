@@ -5,7 +5,9 @@
 #include "services/analytics/TrackingManager.h"
 #include "services/store/layouts/InAppUpdateLayout.h"
 #include "template/devtools/layouts/DevToolsLayouts.h"
+#include "template/luckyspin/layouts/LuckySpinLayouts.h"
 #include "template/popups/layouts/RecordPopupLayouts.h"
+#include "template/rate/layouts/RateSheetLayout.h"
 #include "template/records/config/GameConst.h"
 #include "template/records/config/LocalizeMgr.h"
 #include "template/records/stored/UserDataMgr.h"
@@ -18,6 +20,8 @@ void Register() {
     Tavoro::StoreLayouts::RegisterInAppUpdatePopup();
     RecordPopupLayouts::Register();
     DevToolsLayouts::Register();
+    RateSheetLayout::Register();
+    LuckySpinLayouts::Register();
     GameConst::InstallPopupNames();
     LocalizeMgr::InstallLabelHook();
     // The player record sits below the analytics facade, so its level-ups reach it through here.
