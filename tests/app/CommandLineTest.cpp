@@ -89,6 +89,9 @@ TEST(CommandLineTest, CommandLine_AcceptsWhatMeansWhatItSaysAndRefusesTheRest) {
         {{"--popup"}, "--popup needs a value"},
         {{"--headless", "--autoplay", "1", "--popup", "Prefabs/Rate/RatePopup"},
          "--popup and --autoplay cannot be used together"},
+        {{"--scene", "Classic", "--dev-tools"}, nullptr, [](const CommandLine& c) { return c.devTools; }},
+        {{"--headless"}, nullptr, [](const CommandLine& c) { return !c.devTools; }},
+        {{"--dev-tools=on"}, "--dev-tools takes no value"},
     };
     for (const Case& c : cases) {
         std::string shown;

@@ -147,7 +147,8 @@ HandPointer* BuildHandPointer(Engine::Transform* parent) {
 Engine::GameObject* BuildCheatPopup(Engine::Transform* parent) {
     Engine::Canvas* canvas = Root("CheatPopup", parent);
     Backdrop(canvas->transform());
-    Engine::Image* card = Card("Main", canvas->transform(), {0, 0}, {940, 1240});
+    // Above the middle, clear of the debug overlay's strip over the bottom buttons.
+    Engine::Image* card = Card("Main", canvas->transform(), {0, 200}, {940, 1200});
     Engine::Transform* c = card->transform();
     Text("Title", c, kTop, {0, -100}, {700, 110}, "Developer", 72, Engine::FontStyle::Bold);
     // The popup's fields before its creation hooks run, so Awake binds the buttons.
