@@ -156,6 +156,9 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     // Both name the scene the start-up lands in; autoplay drives only the play scenes it finds.
     if (c.scene >= 0 && c.challenge) c.errors.push_back("--scene and --challenge cannot be used together");
     if (c.scene >= 0 && c.autoplay > 0) c.errors.push_back("--scene and --autoplay cannot be used together");
+    // Autoplay presses a button only where nothing covers it, and the tools' hand covers the screen.
+    if (c.devTools && c.autoplay > 0)
+        c.errors.push_back("--dev-tools and --autoplay cannot be used together");
     // A popup over the play screen would stand between autoplay and the field.
     if (!c.popup.empty() && c.autoplay > 0)
         c.errors.push_back("--popup and --autoplay cannot be used together");

@@ -29,6 +29,14 @@ public:
     }
 };
 
+template <typename T>
+bool KeptForTheRun() {
+    Engine::Scene* kept = Engine::World::Get().PersistentScene();
+    for (T* t : Engine::World::Get().FindObjectsOfType<T>(true))
+        if (t->gameObject()->scene() == kept) return true;
+    return false;
+}
+
 struct State {
     bool on = false;
     int token = 0;
@@ -67,9 +75,8 @@ void PlaceIn(Engine::Scene* scene) {
     Engine::World::ConstructionScope scope;
     std::vector<Engine::Ref<Engine::GameObject>> show;
     if (!DebugCanvas::Instance()) show.emplace_back(DevToolsLayouts::BuildDebugCanvas(nullptr));
-    // One key for the run at a time: the lobby's bridge keeps its own across the later scenes.
-    if (!Engine::World::Get().FindObjectOfType<TakeScreenshot>(true))
-        AddScreenshotKey(Engine::GameObject::Create("TakeScreenshot"));
+    // Each scene its own key, until the lobby's bridge brings one that stays for the run.
+    if (!KeptForTheRun<TakeScreenshot>()) AddScreenshotKey(Engine::GameObject::Create("TakeScreenshot"));
     show.emplace_back(DevToolsLayouts::BuildHandPointer(nullptr)->gameObject());
     const bool classic = scene->buildIndex == static_cast<int>(GameConst::SceneID::GAMEPLAY);
     const bool challenge = scene->buildIndex == static_cast<int>(GameConst::SceneID::CHALLENGE);

@@ -10,6 +10,7 @@
 #include "engine/base/Base64.h"
 #include "engine/base/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/World.h"
 #include "engine/device/Application.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/RenderPipeline.h"
@@ -36,6 +37,8 @@ bool WriteImage(const std::string& path, const std::vector<uint8_t>& bytes) {
 
 void TakeScreenshot::Update() {
     if (!Engine::Input::GetKeyDown(Engine::KeyCode::T)) return;
+    // While two scenes are loaded, each may carry a key; the oldest one takes the press.
+    if (Engine::World::Get().FindObjectOfType<TakeScreenshot>() != this) return;
     Debug::Log("CaptureScreenshot");
     StartCoroutine(CaptureScreenshot(Engine::Application::PersistentDataPath() + "/image.png"));
 }

@@ -92,6 +92,8 @@ TEST(CommandLineTest, CommandLine_AcceptsWhatMeansWhatItSaysAndRefusesTheRest) {
         {{"--scene", "Classic", "--dev-tools"}, nullptr, [](const CommandLine& c) { return c.devTools; }},
         {{"--headless"}, nullptr, [](const CommandLine& c) { return !c.devTools; }},
         {{"--dev-tools=on"}, "--dev-tools takes no value"},
+        {{"--headless", "--autoplay", "1", "--dev-tools"},
+         "--dev-tools and --autoplay cannot be used together"},
     };
     for (const Case& c : cases) {
         std::string shown;

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/scenes/ChallengeScene.h"
 #include "app/scenes/ClassicScene.h"
 #include "app/scenes/LobbyScene.h"
 #include "engine/backend/Input.h"
 #include "engine/backend/raster/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/device/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -15,9 +17,12 @@
 #include "framework/boxes/ScreenManager.h"
 #include "framework/buttons/SimpleButton.h"
 #include "framework/popups/UIManager.h"
+#include "gameplay/controllers/ChallengeController.h"
 #include "gameplay/controllers/GameController.h"
+#include "gameplay/controllers/TutorialController.h"
 #include "gameplay/data/DataManager.h"
 #include "screens/play/GameplayBox.h"
+#include "sdk/Registry.h"
 #include "services/bridge/Bridge.h"
 #include "template/devtools/CheatPopup.h"
 #include "template/devtools/DebugCanvas.h"
@@ -26,6 +31,7 @@
 #include "template/devtools/TakeScreenshot.h"
 #include "template/lobby/MainMenu.h"
 #include "tests/support/PlaySceneFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -131,6 +137,60 @@ TEST_F(DevToolsScenarioTest, DevTools_LobbyBridgeOverlayAndCheatPopup) {
     Shot("devtools-cheat");
     EXPECT_NE(popup->errorText->text().find("Level"), std::string::npos) << "the refused input is named";
     EXPECT_EQ(UIManager::Instance()->TopPopup(), popup) << "and the popup stays open";
+}
+
+// The overlay hidden by its button stays hidden in the next scene; the challenge scene gets its own
+// hand and its row, whose previous-level button jumps the challenge level.
+TEST_F(DevToolsScenarioTest, DevTools_HiddenOverlayStaysHiddenAndTheChallengeRowJumpsChallengeLevels) {
+    DevTools::SetEnabled(true);
+    ASSERT_NE(LoadScene<GameController>(Ostrel::App::ClassicScene::kBuildIndex), nullptr);
+    Frames(2);
+    DebugCanvas* overlay = DebugCanvas::Instance();
+    ASSERT_NE(overlay, nullptr);
+    Engine::GameObject* hide = Find("HideButton");
+    ASSERT_NE(hide, nullptr);
+    Press(Centre(hide->transform()));
+    EXPECT_FALSE(overlay->gameObject()->activeSelf()) << "hidden by its button, through the hand";
+
+    DataManager::Set_ChallengeLevel(3);
+    auto* challenge =
+        LoadScene<Ostrel::Manager::ChallengeController>(Ostrel::App::ChallengeScene::kBuildIndex);
+    ASSERT_NE(challenge, nullptr);
+    Engine::GameObject* previous = nullptr;
+    RunUntil([&] { return (previous = Find("PreviousLevel")) != nullptr && !Blocked(); }, 2.0f);
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(DebugCanvas::Instance(), overlay) << "one overlay for the run";
+    EXPECT_FALSE(overlay->gameObject()->activeSelf()) << "and nothing shows it again";
+    EXPECT_EQ(Engine::World::Get().FindObjectsOfType<HandPointer>(true).size(), 1u);
+    Press(Centre(previous->transform()));
+    EXPECT_EQ(DataManager::Get_ChallengeLevel(), 2);
+    EXPECT_EQ(challenge->curLevel, 2);
+}
+
+// Through the start-up's scenes, each loaded scene gets a key and a hand; once the start-up scenes
+// are gone, the game scene keeps one of each.
+TEST_F(DevToolsScenarioTest, DevTools_TheGameSceneKeepsItsKeyAfterTheStartUpScenesGo) {
+    Testing::TempDir data;
+    Engine::Application::Configure({data.Path(), "online"});
+    Sdk::Settings services;
+    services.dataDir = data.Path();
+    services.delayScale = 0.05;
+    Sdk::Registry::Configure(services);
+    DevTools::SetEnabled(true);
+    Ostrel::App::SceneTable::Register();
+    Engine::SceneManager::LoadScene(0);
+    RunUntil(
+        [] {
+            return Engine::SceneManager::sceneCount() == 1 && Ostrel::Manager::TutorialController::Instance();
+        },
+        10.0f);
+    ASSERT_NE(Ostrel::Manager::TutorialController::Instance(), nullptr);
+    Seconds(0.5f);
+    auto keys = Engine::World::Get().FindObjectsOfType<TakeScreenshot>(true);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0]->gameObject()->scene(), Engine::SceneManager::GetActiveScene());
+    EXPECT_EQ(Engine::World::Get().FindObjectsOfType<HandPointer>(true).size(), 1u);
+    Engine::Application::Configure({"", "auto"});
 }
 
 TEST_F(DevToolsScenarioTest, WithoutTheSwitch_NoToolIsPlaced) {

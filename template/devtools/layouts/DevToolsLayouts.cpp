@@ -37,7 +37,7 @@ using Vantix::Tools::UI::SimpleButton;
 
 namespace {
 
-const Color kConsole{0.10f, 0.11f, 0.18f, 0.72f};
+const Color kConsole{0.10f, 0.11f, 0.18f, 0.62f};
 const Color kConsoleText{0.86f, 0.95f, 0.88f, 1};
 const Color kDevPurple{0.55f, 0.42f, 0.85f, 1};
 const Color kErrorRed{0.86f, 0.26f, 0.30f, 1};
