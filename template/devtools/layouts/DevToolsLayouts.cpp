@@ -80,17 +80,18 @@ Engine::InputField* NumberRow(Engine::Transform* card, float y, const char* name
 Engine::GameObject* BuildDebugCanvas(Engine::Transform* parent) {
     Engine::Canvas* canvas = TopCanvas("DebugCanvas", parent, kOverlayOrder);
     auto* overlay = canvas->gameObject()->AddComponent<DebugCanvas>();
-    // A console strip between the figure and the play screens' bottom buttons; touches around its
-    // button reach the screen beneath.
-    Engine::Image* panel = Card("Console", canvas->transform(), {0, 0}, {1040, 210}, kConsole);
-    UI::Place(panel->gameObject(), kBottom, {0, 455}, {1040, 210});
+    // A console strip along the bottom edge, over the banner ad's strip: the play screens have no
+    // other room clear of the figure and their buttons. Touches beside its button reach the screen.
+    Engine::Image* panel = Card("Console", canvas->transform(), {0, 0}, {1060, 172}, kConsole);
+    UI::Place(panel->gameObject(), kBottom, {0, 88}, {1060, 172});
+    for (float& b : panel->border) b = 40;
     panel->raycastTarget = false;
-    Engine::Label* log = Text("DebugText", panel->transform(), kTopLeft, {410, -105}, {760, 190}, "", 30,
+    Engine::Label* log = Text("DebugText", panel->transform(), kTopLeft, {410, -86}, {780, 160}, "", 26,
                               Engine::FontStyle::Normal, kConsoleText);
     log->alignment = Engine::TextAnchor::UpperLeft;
     overlay->debugText = log;
     SimpleButton* hide =
-        Pill("HideButton", panel->transform(), {1, 0.5f}, {-120, 0}, {180, 100}, "Hide", kGrey, 40);
+        Pill("HideButton", panel->transform(), {1, 0.5f}, {-115, 0}, {170, 96}, "Hide", kGrey, 40);
     hide->onClick.AddPersistentListener([overlay] { overlay->OnClickButtonHide(); }, overlay);
     return canvas->gameObject();
 }
@@ -130,10 +131,10 @@ HandPointer* BuildHandPointer(Engine::Transform* parent) {
     particles->loop = false;
     particles->duration = 0.4f;
     particles->rateOverTime = 0;
-    particles->bursts = {{0, 12, 1, 0.01f}};
+    particles->bursts = {{0, 14, 1, 0.01f}};
     particles->startLifetime = {0.25f, 0.45f};
     particles->startSpeed = {320, 560};
-    particles->startSize = {34, 60};
+    particles->startSize = {44, 76};
     particles->startColor = {Color(1.0f, 0.85f, 0.35f, 1), Color(0.45f, 0.70f, 1.0f, 1)};
     particles->maxParticles = 48;
     auto* view = burst->AddComponent<ParticleImages>();
@@ -147,8 +148,7 @@ HandPointer* BuildHandPointer(Engine::Transform* parent) {
 Engine::GameObject* BuildCheatPopup(Engine::Transform* parent) {
     Engine::Canvas* canvas = Root("CheatPopup", parent);
     Backdrop(canvas->transform());
-    // Above the middle, clear of the debug overlay's strip over the bottom buttons.
-    Engine::Image* card = Card("Main", canvas->transform(), {0, 200}, {940, 1200});
+    Engine::Image* card = Card("Main", canvas->transform(), {0, 80}, {940, 1200});
     Engine::Transform* c = card->transform();
     Text("Title", c, kTop, {0, -100}, {700, 110}, "Developer", 72, Engine::FontStyle::Bold);
     // The popup's fields before its creation hooks run, so Awake binds the buttons.
