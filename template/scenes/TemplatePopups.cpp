@@ -6,6 +6,7 @@
 #include "services/store/WebGet.h"
 #include "services/store/layouts/InAppUpdateLayout.h"
 #include "template/popups/layouts/RecordPopupLayouts.h"
+#include "template/profile/layouts/ProfileLayouts.h"
 #include "template/records/config/GameConst.h"
 #include "template/records/config/LocalizeMgr.h"
 #include "template/records/stored/ProfileMgr.h"
@@ -18,6 +19,7 @@ void Register() {
     Tavoro::AdLayouts::RegisterWaitingForGiftPopup();
     Tavoro::StoreLayouts::RegisterInAppUpdatePopup();
     RecordPopupLayouts::Register();
+    ProfileLayouts::Register();
     GameConst::InstallPopupNames();
     LocalizeMgr::InstallLabelHook();
     // The player record sits below the analytics facade, so its level-ups reach it through here.
