@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -139,6 +140,53 @@ TEST_F(UITest, AnchorsAndPivotsPlaceRectsAtEveryWindowSize) {
         EXPECT_NEAR(c[0].x, 0, 0.01);
         EXPECT_NEAR(c[2].x, s.w, 0.01);
         EXPECT_NEAR(c[2].y, s.h, 0.01);
+    }
+}
+
+// A canvas made on its own and then put under a scene's canvas (a popup pushed in a template
+// scene) is placed by its anchors from then on, not left at the size and place it had alone.
+TEST_F(UITest, CanvasPutUnderAnotherCanvasFillsItByItsAnchors) {
+    Engine::Canvas::SetScreenSize(540, 960);
+    auto* scene = UI::NewCanvas("scene", 0);
+    auto* popup = UI::NewCanvas("popup", 0);
+    auto* card = UI::NewElement("card", popup->transform(), {800, 600});
+    UI::Place(card, {0.5f, 0.5f}, {0, 0}, {800, 600});
+    auto* rect = UI::Rect(popup->gameObject());
+    rect->SetParent(scene->transform(), false);
+    rect->SetLocalScale({1, 1, 1});
+    rect->SetPosition({0, 0, 0});
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+    Engine::Canvas::UpdateAllLayouts();
+    Engine::Vector3 c[4];
+    rect->GetWorldCorners(c);
+    EXPECT_NEAR(c[0].x, 0, 0.01);
+    EXPECT_NEAR(c[0].y, 0, 0.01);
+    EXPECT_NEAR(c[2].x, 540, 0.01);
+    EXPECT_NEAR(c[2].y, 960, 0.01);
+    UI::Rect(card)->GetWorldCorners(c);
+    EXPECT_NEAR((c[0].x + c[2].x) / 2, 270, 0.01);
+    EXPECT_NEAR(c[2].x - c[0].x, 400, 0.01);
+}
+
+// A panel at scale 0 (waiting to scale in) covers no point: a tap anywhere passes it by.
+TEST_F(UITest, ZeroScaledPanelTakesNoTouches) {
+    auto* canvas = UI::NewCanvas("c", 0);
+    MakeProbe(canvas->transform(), "under", {0, 0}, {1080, 1920});
+    auto* panel = UI::NewElement("panel", canvas->transform(), {600, 600});
+    MakeProbe(panel->transform(), "field", {0, 0}, {600, 600});
+    Engine::Canvas::UpdateAllLayouts();
+    for (Engine::Vector3 scale :
+         {Engine::Vector3{0, 0, 0}, Engine::Vector3{1, 0, 1}, Engine::Vector3{1, 1, 1}}) {
+        panel->transform()->SetLocalScale(scale);
+        const bool shown = scale.y != 0;
+        for (Vector2 at : {Vector2{540, 960}, Vector2{100, 1800}}) {
+            Engine::Graphic* hit = Engine::EventSystem::Raycast(at);
+            ASSERT_NE(hit, nullptr);
+            const bool onPanel = shown && at.x == 540;
+            EXPECT_EQ(hit->gameObject()->name, onPanel ? "field" : "under") << scale.y << " " << at.x;
+        }
     }
 }
 
