@@ -18,6 +18,7 @@
 #include "sdk/notifications/LocalNotifications.h"
 #include "sdk/review/LocalReviewManager.h"
 #include "sdk/update/LocalAppUpdateManager.h"
+#include "sdk/web/LocalWebClient.h"
 
 namespace Sdk {
 namespace {
@@ -33,6 +34,7 @@ struct StandIns {
     Notifications::LocalNotifications notifications;
     Review::LocalReviewManager review;
     Update::LocalAppUpdateManager update;
+    Web::LocalWebClient web;
     AdKit::LocalAdKit adKit;
     Mediation::LocalMediationSdk mediation;
 
@@ -47,6 +49,10 @@ struct StandIns {
             remoteConfig.SetServerFile(s.dataDir / "remote_config.json");
         mediation.Scripts().SetMode(s.ads);
         adKit.Scripts().SetMode(s.ads);
+        if (!s.countryLookupAddress.empty())
+            web.SetRoute(
+                s.countryLookupAddress,
+                {400, Web::Result::Success, Web::LocalWebClient::ClientConfigDocument(s.lookupCountry), ""});
     }
 };
 
@@ -150,6 +156,9 @@ Review::IReviewManager& Registry::ReviewManager() {
 Update::IAppUpdateManager& Registry::AppUpdateManager() {
     return Get().update;
 }
+Web::IWebClient& Registry::WebClient() {
+    return Get().web;
+}
 
 Analytics::LocalApp& Registry::LocalAnalyticsApp() {
     return Get().app;
@@ -184,6 +193,9 @@ Review::LocalReviewManager& Registry::LocalReviewManager() {
 Update::LocalAppUpdateManager& Registry::LocalAppUpdateManager() {
     return Get().update;
 }
+Web::LocalWebClient& Registry::LocalWebClient() {
+    return Get().web;
+}
 
 void Registry::Shutdown() {
     std::unique_ptr<StandIns> old;
@@ -209,7 +221,7 @@ bool Registry::WaitIdle(std::chrono::milliseconds timeout) {
         bool idle = s.app.WaitIdle(left()) && s.remoteConfig.WaitIdle(left()) &&
                     s.messaging.WaitIdle(left()) && s.attribution.WaitIdle(left()) &&
                     s.review.WaitIdle(left()) && s.update.WaitIdle(left()) && s.adKit.WaitIdle(left()) &&
-                    s.mediation.WaitIdle(left());
+                    s.mediation.WaitIdle(left()) && s.web.WaitIdle(left());
         if (!idle) return false;
         if (s.app.WaitIdle(std::chrono::milliseconds(0)) &&
             s.remoteConfig.WaitIdle(std::chrono::milliseconds(0)) &&
@@ -218,7 +230,8 @@ bool Registry::WaitIdle(std::chrono::milliseconds timeout) {
             s.review.WaitIdle(std::chrono::milliseconds(0)) &&
             s.update.WaitIdle(std::chrono::milliseconds(0)) &&
             s.adKit.WaitIdle(std::chrono::milliseconds(0)) &&
-            s.mediation.WaitIdle(std::chrono::milliseconds(0)))
+            s.mediation.WaitIdle(std::chrono::milliseconds(0)) &&
+            s.web.WaitIdle(std::chrono::milliseconds(0)))
             return true;
     }
     return false;

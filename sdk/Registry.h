@@ -41,6 +41,10 @@ namespace Update {
 class IAppUpdateManager;
 class LocalAppUpdateManager;
 }  // namespace Update
+namespace Web {
+class IWebClient;
+class LocalWebClient;
+}  // namespace Web
 
 // Picks the outside services for the run. The start-up configures it once from the command line;
 // the first access before that gives stand-ins with the default settings. The managers code
@@ -63,6 +67,7 @@ public:
     static ::Sdk::Notifications::INotifications& Notifications();
     static ::Sdk::Review::IReviewManager& ReviewManager();
     static ::Sdk::Update::IAppUpdateManager& AppUpdateManager();
+    static ::Sdk::Web::IWebClient& WebClient();
 
     static ::Sdk::Analytics::LocalApp& LocalAnalyticsApp();
     static ::Sdk::Analytics::LocalAnalyticsClient& LocalAnalyticsClient();
@@ -75,6 +80,7 @@ public:
     static ::Sdk::Notifications::LocalNotifications& LocalNotifications();
     static ::Sdk::Review::LocalReviewManager& LocalReviewManager();
     static ::Sdk::Update::LocalAppUpdateManager& LocalAppUpdateManager();
+    static ::Sdk::Web::LocalWebClient& LocalWebClient();
 
     // Joins every service thread and drops what they had not delivered; the end of the run calls
     // it. The next access starts fresh stand-ins with the same settings.

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
 #include "framework/messages/OwnedEvent.h"
 #include "framework/pool/AssetArchive.h"
 #include "framework/singletons/Singleton.h"
@@ -20,8 +21,8 @@ public:
     std::map<std::string, std::string> archivePaths;
     static inline Vantix::OwnedEvent<int> CoinsChanged;
 
-    // Templates (Engine::Template) give a const Template*, data assets a shared_ptr<T>; null when
-    // the resources hold nothing under the path (callers log and skip).
+    // Templates (Engine::Template) give a const Template*, sprites a shared_ptr<Sprite>, data assets a
+    // shared_ptr<T>; null when the resources hold nothing under the path (callers log and skip).
     template <typename T>
     auto Load(std::string_view path) {
         std::string lowered = Engine::Resources::Lower(path);
@@ -29,6 +30,8 @@ public:
             if (Utils::IsUseLocalArchive() && IsAssetPathInArchive(lowered) && mainArchive)
                 return mainArchive->LoadTemplate(archivePaths[lowered]);
             return Engine::Resources::FindTemplate(lowered);
+        } else if constexpr (std::is_same_v<T, Engine::Sprite>) {
+            return Engine::Sprite::Load(lowered);
         } else {
             return Engine::Resources::LoadAsset<T>(lowered);
         }

@@ -36,7 +36,7 @@ Worker::Worker(std::string name) : name_(std::move(name)) {
 }
 
 Worker::~Worker() {
-    Stop();
+    StopThread(false);
     ServiceClock::Unregister(this);
 }
 
@@ -57,20 +57,29 @@ void Worker::Add(std::chrono::nanoseconds due, std::function<void()> job) {
     std::lock_guard lock(mutex_);
     jobs_.push_back(Job{due, nextOrder_++, ServiceClock::Epoch(), std::move(job)});
     std::push_heap(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) { return Later(a, b); });
-    if (!thread_.joinable()) {
-        stopping_ = false;
-        thread_ = std::thread([this] { Loop(); });
-        threadId_ = thread_.get_id();
-    }
+    // While a Stop joins the old thread the job waits; that Stop starts the next thread.
+    if (!thread_.joinable() && !stopping_) StartLocked();
     wake_.notify_one();
 }
 
+void Worker::StartLocked() {
+    thread_ = std::thread([this] { Loop(); });
+    threadId_ = thread_.get_id();
+}
+
 void Worker::Stop() {
+    StopThread(true);
+}
+
+void Worker::StopThread(bool restart) {
     std::thread joining;
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         jobs_.clear();
         if (OnWorkerThread()) return;
+        // A second Stop from another thread waits for the first to finish joining: clearing the
+        // flag under the first's feet would keep the old thread looping for ever.
+        stopped_.wait(lock, [this] { return !stopping_; });
         stopping_ = true;
         joining = std::move(thread_);
         wake_.notify_all();
@@ -79,6 +88,9 @@ void Worker::Stop() {
     std::lock_guard lock(mutex_);
     stopping_ = false;
     threadId_ = std::thread::id{};
+    // A job another thread scheduled while the old thread was being joined starts the next one.
+    if (restart && !jobs_.empty()) StartLocked();
+    stopped_.notify_all();
     idle_.notify_all();
 }
 

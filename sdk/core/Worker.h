@@ -48,6 +48,8 @@ private:
         std::function<void()> run;
     };
     void Add(std::chrono::nanoseconds due, std::function<void()> job);
+    void StartLocked();
+    void StopThread(bool restart);
     bool FrontDue() const;
     void Loop();
 
@@ -55,6 +57,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
+    std::condition_variable stopped_;
     std::vector<Job> jobs_;  // a heap on (due, order)
     uint64_t nextOrder_ = 0;
     bool running_ = false;

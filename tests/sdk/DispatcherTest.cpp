@@ -5,6 +5,7 @@
 #include "sdk/core/Dispatcher.h"
 #include "sdk/core/ServiceClock.h"
 #include "sdk/core/Timing.h"
+#include "sdk/core/Worker.h"
 #include "tests/sdk/SdkFixture.h"
 
 namespace {
@@ -101,6 +102,30 @@ TEST_F(DispatcherTest, Worker_RunsJobsByDueTimeAndJoinsOnStop) {
     d.After(10000, [&] { dropped = false; });
     d.Shutdown();
     EXPECT_TRUE(dropped);
+}
+
+// One thread stops the worker over and over while others schedule on it: no stop may hang
+// joining a thread that a concurrent schedule or stop kept alive, and the worker runs jobs after.
+TEST_F(DispatcherTest, Worker_StopsRacingSchedulesAndStopsNeitherHangNorStrandTheWorker) {
+    using namespace std::chrono_literals;
+    Sdk::Timing::SetScale(1.0);
+    Sdk::Worker w("race");
+    std::atomic<bool> done{false};
+    std::atomic<int> ran{0};
+    std::thread scheduler([&] {
+        while (!done) w.Schedule(0ns, [&] { ++ran; });
+    });
+    std::thread stopper([&] {
+        for (int i = 0; i < 300; ++i) w.Stop();
+    });
+    for (int i = 0; i < 300; ++i) w.Stop();
+    stopper.join();
+    done = true;
+    scheduler.join();
+    std::atomic<bool> last{false};
+    w.Schedule(0ns, [&] { last = true; });
+    EXPECT_TRUE(w.WaitIdle(2s));
+    EXPECT_TRUE(last);
 }
 
 }  // namespace
