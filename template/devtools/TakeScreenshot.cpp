@@ -15,6 +15,7 @@
 #include "engine/render/FrameCapture.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/InputField.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ bool WriteImage(const std::string& path, const std::vector<uint8_t>& bytes) {
 
 void TakeScreenshot::Update() {
     if (!Engine::Input::GetKeyDown(Engine::KeyCode::T)) return;
+    // A "t" typed into a text box is text, not the capture key.
+    if (Engine::InputField::Focused()) return;
     // While two scenes are loaded, each may carry a key; the oldest one takes the press.
     if (Engine::World::Get().FindObjectOfType<TakeScreenshot>() != this) return;
     Debug::Log("CaptureScreenshot");

@@ -142,10 +142,21 @@ TEST_F(DevToolsTest, ScreenshotKey_WritesTheFrameAsJpegAndHandsItToTheBridge) {
     }
     Frames(1);
     ASSERT_NE(Bridge::Instance()->ScreenShoter(), nullptr) << "the bridge takes the key on its object";
+    const std::string path = data.Path() + "/image.png";
+    {
+        // A "t" typed into a focused text box takes no capture.
+        Engine::Image* box = Engine::UI::NewImage("Field", canvas->transform(), {200, 60});
+        auto* field = box->gameObject()->AddComponent<Engine::InputField>();
+        field->ActivateInputField();
+        Engine::Input::QueueKeyDown(Engine::KeyCode::T);
+        Frames(3);
+        EXPECT_FALSE(std::ifstream(path)) << "a key typed into a text box took a capture";
+        field->DeactivateInputField();
+        Engine::Object::DestroyImmediate(field->gameObject());
+    }
     Engine::LogCapture log;
     Engine::Input::QueueKeyDown(Engine::KeyCode::T);
     Frames(3);
-    const std::string path = data.Path() + "/image.png";
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << path;
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
