@@ -78,6 +78,7 @@ bool Start(const CommandLine& options, bool window) {
     if (window) Engine::Audio::Initialize(true);
     if (options.challenge) Loading::SetGameScene(Loading::kChallengeScene);
     if (options.scene >= 0) Loading::SetStartScene(options.scene);
+    if (!options.popup.empty()) Loading::SetStartPopup(options.popup);
     LoadFirstScene();
     return true;
 }

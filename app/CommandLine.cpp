@@ -113,6 +113,12 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
                     if (numeric ? s.buildIndex == index : *v == s.name) c.scene = s.buildIndex;
                 if (c.scene < 0) c.errors.push_back(SceneChoices());
             }
+        } else if (a == "--popup") {
+            // An empty path would be passed over by the popup stack without a word.
+            if (auto v = next(a); v && v->empty())
+                c.errors.push_back("--popup takes a popup path");
+            else if (v)
+                c.popup = std::string(*v);
         } else if (a == "--window") {
             if (auto v = next(a)) {
                 auto x = v->find('x');
@@ -148,6 +154,9 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     // Both name the scene the start-up lands in; autoplay drives only the play scenes it finds.
     if (c.scene >= 0 && c.challenge) c.errors.push_back("--scene and --challenge cannot be used together");
     if (c.scene >= 0 && c.autoplay > 0) c.errors.push_back("--scene and --autoplay cannot be used together");
+    // A popup over the play screen would stand between autoplay and the field.
+    if (!c.popup.empty() && c.autoplay > 0)
+        c.errors.push_back("--popup and --autoplay cannot be used together");
     return c;
 }
 
@@ -162,6 +171,8 @@ std::string CommandLine::HelpText() {
            "                         (a fresh install still opens on the tutorial)\n"
            "  --scene NAME           start in this scene instead of the tutorial or the classic game:\n"
            "                         Tutorial, Classic, LobbyScene, Challenge or ShopScene (or its index)\n"
+           "  --popup PATH           once the start scene is up, show the template popup at PATH\n"
+           "                         (such as Prefabs/PopupSetting/PopupSetting)\n"
            "  --screenshot FILE      render the frame at --at seconds to a PNG, then exit\n"
            "  --at SECONDS           game time of the screenshot (default 0, at most 3600)\n"
            "  --window WxH           window size (default 540x960)\n"

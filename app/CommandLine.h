@@ -21,6 +21,7 @@ struct CommandLine {
     int autoplay = 0;           // levels to play by their solutions; 0 for none, else at least 1
     bool challenge = false;     // the start-up lands in the challenge scene
     int scene = -1;             // --scene: the build index the start-up lands in; -1 for the usual
+    std::string popup;          // --popup: a template popup path pushed once the start scene is up
     int windowWidth = 540, windowHeight = 960;
     std::string network = "auto";  // auto | online | offline
     std::string ads = "fill";      // fill | nofill | slow

@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/data/Timer.h"
+#include "framework/popups/UIManager.h"
 #include "gameplay/data/DataManager.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/MaxManager.h"
@@ -71,6 +73,15 @@ int& StartSceneIndex() {
     return *index;
 }
 
+std::string& StartPopupPath() {
+    static std::string* path = [] {
+        auto* p = new std::string;
+        Engine::World::AddResetHook([p] { p->clear(); });
+        return p;
+    }();
+    return *path;
+}
+
 bool SceneLoaded(int buildIndex) {
     Engine::Scene* scene = Engine::SceneManager::GetSceneByBuildIndex(buildIndex);
     return scene && scene->isLoaded;
@@ -86,6 +97,10 @@ void Loading::SetGameScene(int buildIndex) {
 
 void Loading::SetStartScene(int buildIndex) {
     StartSceneIndex() = buildIndex;
+}
+
+void Loading::SetStartPopup(std::string path) {
+    StartPopupPath() = std::move(path);
 }
 
 void Loading::Awake() {
@@ -188,4 +203,7 @@ Engine::Task<> Loading::Sequence(Engine::Ref<Loading> self) {
     }
 
     Step("banner", [] { Tavoro::AdManager::Instance()->ShowBanner(); });
+    // An unknown path is the popup stack's own log line; the game goes on without it.
+    if (!StartPopupPath().empty())
+        Step("start popup", [] { UIManager::Instance()->ShowPopup(StartPopupPath()); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Task.h"
@@ -28,6 +30,9 @@ public:
     // The command line's --scene: the start-up lands there whether or not the tutorial has been
     // played. -1 (the default, restored by World::Reset) for the usual choice.
     static void SetStartScene(int buildIndex);
+    // The command line's --popup: the template popup path the start-up pushes through the popup
+    // stack once the start scene is up. Empty (the default, restored by World::Reset) for none.
+    static void SetStartPopup(std::string path);
 
     Engine::Ref<Engine::Image> progressImage;  // scene value
     Engine::Ref<Engine::Label> loadingText;    // scene value

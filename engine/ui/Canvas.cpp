@@ -111,7 +111,16 @@ float CanvasScaler::ScaleFor(Vector2 screen) const {
 
 void Canvas::UpdateLayout() {
     RectTransform* rt = rectTransform();
-    if (!rt || !isRootCanvas()) return;
+    if (!rt) return;
+    if (!isRootCanvas()) {
+        // Made on its own and then put under another canvas (a popup under its scene's canvas):
+        // from now on it is placed by its anchors in the parent's rectangle.
+        if (rt->HasRootSize()) {
+            rt->ClearRootSize();
+            SyncTree(rt);
+        }
+        return;
+    }
     Vector2 screen = ScreenSizeState();
     auto* scaler = GetComponent<CanvasScaler>();
     scaleFactor_ = scaler ? scaler->ScaleFor(screen) : 1.0f;

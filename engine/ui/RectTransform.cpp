@@ -121,6 +121,11 @@ void RectTransform::SetRootSize(Vector2 size) {
     rootSize_ = size;
 }
 
+void RectTransform::ClearRootSize() {
+    hasRootSize_ = false;
+    SyncLocalPosition();
+}
+
 void RectTransform::GetWorldCorners(Vector3 out[4]) const {
     UIRect r = rect();
     out[0] = TransformPoint({r.x, r.y, 0});

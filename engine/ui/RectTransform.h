@@ -55,6 +55,8 @@ public:
     // For a canvas's own rectangle: a fixed size that does not come from a parent.
     void SetRootSize(Vector2 size);
     bool HasRootSize() const { return hasRootSize_; }
+    // The canvas went under another canvas: its rectangle comes from its anchors again.
+    void ClearRootSize();
 
 protected:
     void OnTransformChanged() override;

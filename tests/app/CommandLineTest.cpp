@@ -78,6 +78,17 @@ TEST(CommandLineTest, CommandLine_AcceptsWhatMeansWhatItSaysAndRefusesTheRest) {
         {{"--scene"}, "--scene needs a value"},
         {{"--scene", "Classic", "--challenge"}, "--scene and --challenge cannot be used together"},
         {{"--headless", "--autoplay", "2", "--scene", "2"}, "--scene and --autoplay cannot be used together"},
+        {{"--popup", "Prefabs/PopupSetting/PopupSetting"},
+         nullptr,
+         [](const CommandLine& c) { return c.popup == "Prefabs/PopupSetting/PopupSetting"; }},
+        {{"--scene", "LobbyScene", "--popup=No/Such/Popup"},
+         nullptr,
+         [](const CommandLine& c) { return c.scene == 4 && c.popup == "No/Such/Popup"; }},
+        {{}, nullptr, [](const CommandLine& c) { return c.popup.empty(); }},
+        {{"--popup", ""}, "--popup takes a popup path"},
+        {{"--popup"}, "--popup needs a value"},
+        {{"--headless", "--autoplay", "1", "--popup", "Prefabs/Rate/RatePopup"},
+         "--popup and --autoplay cannot be used together"},
     };
     for (const Case& c : cases) {
         std::string shown;

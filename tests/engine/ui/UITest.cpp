@@ -142,6 +142,33 @@ TEST_F(UITest, AnchorsAndPivotsPlaceRectsAtEveryWindowSize) {
     }
 }
 
+// A canvas made on its own and then put under a scene's canvas (a popup pushed in a template
+// scene) is placed by its anchors from then on, not left at the size and place it had alone.
+TEST_F(UITest, CanvasPutUnderAnotherCanvasFillsItByItsAnchors) {
+    Engine::Canvas::SetScreenSize(540, 960);
+    auto* scene = UI::NewCanvas("scene", 0);
+    auto* popup = UI::NewCanvas("popup", 0);
+    auto* card = UI::NewElement("card", popup->transform(), {800, 600});
+    UI::Place(card, {0.5f, 0.5f}, {0, 0}, {800, 600});
+    auto* rect = UI::Rect(popup->gameObject());
+    rect->SetParent(scene->transform(), false);
+    rect->SetLocalScale({1, 1, 1});
+    rect->SetPosition({0, 0, 0});
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+    Engine::Canvas::UpdateAllLayouts();
+    Engine::Vector3 c[4];
+    rect->GetWorldCorners(c);
+    EXPECT_NEAR(c[0].x, 0, 0.01);
+    EXPECT_NEAR(c[0].y, 0, 0.01);
+    EXPECT_NEAR(c[2].x, 540, 0.01);
+    EXPECT_NEAR(c[2].y, 960, 0.01);
+    UI::Rect(card)->GetWorldCorners(c);
+    EXPECT_NEAR((c[0].x + c[2].x) / 2, 270, 0.01);
+    EXPECT_NEAR(c[2].x - c[0].x, 400, 0.01);
+}
+
 TEST_F(UITest, LabelWrapsAlignsAndReadsRichTags) {
     auto* canvas = UI::NewCanvas("c", 0);
     auto* label = UI::NewLabel("l", canvas->transform(), {400, 400},
