@@ -41,6 +41,14 @@ namespace Update {
 class IAppUpdateManager;
 class LocalAppUpdateManager;
 }  // namespace Update
+namespace Online {
+class IOnlineServices;
+class LocalOnlineServices;
+}  // namespace Online
+namespace SignIn {
+class IGameServicesSignIn;
+class LocalGameServicesSignIn;
+}  // namespace SignIn
 
 // Picks the outside services for the run. The start-up configures it once from the command line;
 // the first access before that gives stand-ins with the default settings. The managers code
@@ -63,6 +71,8 @@ public:
     static ::Sdk::Notifications::INotifications& Notifications();
     static ::Sdk::Review::IReviewManager& ReviewManager();
     static ::Sdk::Update::IAppUpdateManager& AppUpdateManager();
+    static ::Sdk::Online::IOnlineServices& OnlineServices();
+    static ::Sdk::SignIn::IGameServicesSignIn& GameServicesSignIn();
 
     static ::Sdk::Analytics::LocalApp& LocalAnalyticsApp();
     static ::Sdk::Analytics::LocalAnalyticsClient& LocalAnalyticsClient();
@@ -75,6 +85,8 @@ public:
     static ::Sdk::Notifications::LocalNotifications& LocalNotifications();
     static ::Sdk::Review::LocalReviewManager& LocalReviewManager();
     static ::Sdk::Update::LocalAppUpdateManager& LocalAppUpdateManager();
+    static ::Sdk::Online::LocalOnlineServices& LocalOnlineServices();
+    static ::Sdk::SignIn::LocalGameServicesSignIn& LocalGameServicesSignIn();
 
     // Joins every service thread and drops what they had not delivered; the end of the run calls
     // it. The next access starts fresh stand-ins with the same settings.

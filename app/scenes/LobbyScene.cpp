@@ -2,7 +2,9 @@
 
 #include "app/scenes/SceneParts.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "framework/popups/layouts/PopupLayouts.h"
 #include "template/lobby/layouts/LobbyLayouts.h"
 #include "template/records/config/GameConst.h"
 
@@ -17,6 +19,8 @@ void LobbyScene::Build() {
     SceneParts::BuildCamera();
     SceneParts::BuildTemplateAudio();
     LobbyLayouts::BuildLobby();
+    // The toasts of the lobby's popups (the name popup's warning).
+    Engine::Instantiate(Engine::Resources::FindTemplate(PopupLayouts::TOAST));
 }
 
 }  // namespace Ostrel::App

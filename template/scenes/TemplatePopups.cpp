@@ -3,6 +3,7 @@
 #include "framework/popups/layouts/PopupLayouts.h"
 #include "services/ads/layouts/WaitingForGiftPopupLayout.h"
 #include "services/analytics/TrackingManager.h"
+#include "services/leaderboard/layouts/LeaderboardLayouts.h"
 #include "services/store/WebGet.h"
 #include "services/store/layouts/InAppUpdateLayout.h"
 #include "template/popups/layouts/RecordPopupLayouts.h"
@@ -18,6 +19,7 @@ void Register() {
     Tavoro::AdLayouts::RegisterWaitingForGiftPopup();
     Tavoro::StoreLayouts::RegisterInAppUpdatePopup();
     RecordPopupLayouts::Register();
+    LeaderboardLayouts::Register();
     GameConst::InstallPopupNames();
     LocalizeMgr::InstallLabelHook();
     // The player record sits below the analytics facade, so its level-ups reach it through here.
