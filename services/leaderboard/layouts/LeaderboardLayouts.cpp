@@ -203,7 +203,7 @@ Engine::GameObject* BuildEnterPlayerNamePopup(Engine::Transform* parent) {
     Engine::Transform* c = card->transform();
     Ribbon(c, "Leaderboard");
     Text("Ask", c, kTop, {0, -200}, {760, 80}, "What should we call you?", 50, Engine::FontStyle::Bold);
-    Text("Hint", c, kTop, {0, -270}, {760, 60}, "Other players see this name on the boards", 36,
+    Text("Hint", c, kTop, {0, -270}, {760, 60}, "Other players see it on the boards", 36,
          Engine::FontStyle::Normal, kSoftInk);
 
     Engine::Image* field = Sliced(
@@ -222,8 +222,8 @@ Engine::GameObject* BuildEnterPlayerNamePopup(Engine::Transform* parent) {
     popup->nameInput = input;
 
     popup->updateButton = Pill("UpdateButton", c, kTop, {0, -590}, {520, 150}, "OK", kOrange, 60);
-    Text("Or", c, kTop, {0, -710}, {600, 60}, "or keep your place on every device", 36,
-         Engine::FontStyle::Normal, kSoftInk);
+    Text("Or", c, kTop, {0, -710}, {600, 60}, "or sign in to keep your place", 36, Engine::FontStyle::Normal,
+         kSoftInk);
     popup->googleButton =
         Pill("GoogleButton", c, kBottom, {0, 130}, {640, 150}, "Sign in with Google", kGoogle, 52);
     popup->appleButton =
@@ -253,21 +253,20 @@ Engine::GameObject* BuildRewardPopup(Engine::Transform* parent) {
     tap->targetGraphic = cover;
     popup->closeButton = tap;
     Engine::Image* light =
-        Picture("Light", canvas->transform(), kCentre, {0, 330}, {900, 900}, BoardArt("rays"));
+        Picture("Light", canvas->transform(), kCentre, {0, 470}, {900, 900}, BoardArt("rays"));
     popup->lightImage = light;
-    Engine::Image* card = Card("Bg", canvas->transform(), {0, -60}, {900, 760});
+    Engine::Image* card = Card("Bg", canvas->transform(), {0, -80}, {900, 640});
     card->raycastTarget = false;
     Engine::Transform* c = card->transform();
     Ribbon(c, "Last week");
-    Picture("Gift", canvas->transform(), kCentre, {0, 420}, {260, 260}, Art("gift"));
-    Text("Place", c, kTop, {0, -200}, {760, 70}, "You finished in the top three!", 46,
-         Engine::FontStyle::Bold);
+    Picture("Gift", canvas->transform(), kCentre, {0, 470}, {260, 260}, Art("gift"));
+    Text("Place", c, kTop, {0, -200}, {760, 70}, "You made the top three!", 46, Engine::FontStyle::Bold);
     Engine::GameObject* items = UI::NewElement("ItemsPanel", c, {780, 280});
-    UI::Place(items, kCentre, {0, -40}, {780, 280});
+    UI::Place(items, kCentre, {0, -60}, {780, 280});
     popup->itemsPanel = items->transform();
     popup->lineTemplate = Engine::Resources::FindTemplate(REWARD_ITEM);
     popup->leaderboardItemSO = LeaderboardItemSO::Load();
-    popup->claimText = Text("ClaimText", canvas->transform(), kCentre, {0, -560}, {800, 90}, "Tap to claim",
+    popup->claimText = Text("ClaimText", canvas->transform(), kCentre, {0, -500}, {800, 90}, "Tap to claim",
                             52, Engine::FontStyle::Bold, Color::White());
     return canvas->gameObject();
 }
