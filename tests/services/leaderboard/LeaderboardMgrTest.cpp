@@ -9,6 +9,7 @@
 #include "framework/popups/MessagePopup.h"
 #include "services/leaderboard/LeaderboardItem.h"
 #include "services/leaderboard/LeaderboardsUI.h"
+#include "services/leaderboard/RewardPopup.h"
 #include "template/records/stored/UserDataMgr.h"
 #include "tests/services/leaderboard/LeaderboardFixture.h"
 
@@ -244,6 +245,30 @@ TEST_F(LeaderboardMgrTest, Link_EachOutcome) {
         TearDown();
         SetUp();
     }
+}
+
+// Last week's rank, checked on a Wednesday: the threshold is the Saturday before at 00:00 UTC. A
+// top-three place last week opens the reward popup and stamps the check, so the next one asks
+// nothing.
+TEST_F(LeaderboardMgrTest, LastWeekRank_RewardsATopThreePlaceOnce) {
+    Engine::Clock::SetFixed(Engine::DateTime::FromParts(2026, 12, 16, 9, 0, 0));
+    Sdk::Registry::Configure(Sdk::Settings{});  // a server of that week
+    PopupScene();
+    LeaderboardMgr* mgr = SignedIn();
+    Score("FennoWeekly", 99999);
+    Engine::Clock::SetFixed(Engine::DateTime::FromParts(2026, 12, 23, 9, 0, 0));
+    mgr->data.lastTimeGetLastRank = Engine::DateTime::FromParts(2026, 12, 18, 23, 0, 0).Ticks();
+    mgr->GetLastWeekRank();
+    Seconds(2.0f);
+    EXPECT_EQ(Online().journal().Last("GetPlayerScore")->args[0], "FennoWeekly_2026-12-14");
+    RewardPopup* reward = Shown<RewardPopup>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->rank, 0);
+    EXPECT_EQ(Stored()["lastTimeGetLastRank"].get<std::int64_t>(), Engine::Clock::UtcTicks());
+
+    mgr->GetLastWeekRank();
+    Seconds(1.0f);
+    EXPECT_EQ(Calls("GetVersions"), 1);
 }
 
 }  // namespace
