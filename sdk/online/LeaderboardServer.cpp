@@ -1,9 +1,11 @@
 #include "sdk/online/LeaderboardServer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -97,9 +99,13 @@ Json ScoresToJson(const std::vector<LeaderboardServer::Score>& scores) {
 
 std::vector<LeaderboardServer::Score> ScoresFromJson(const Json& list) {
     std::vector<LeaderboardServer::Score> scores;
-    for (const Json& s : list.at("scores"))
-        scores.push_back({s.at("playerId").get<std::string>(), s.at("score").get<double>(),
-                          s.at("metadata").get<std::string>(), s.at("updated").get<std::int64_t>()});
+    for (const Json& s : list.at("scores")) {
+        const double score = s.at("score").get<double>();
+        // JSON has no text for infinity: such a score could not be written back.
+        if (!std::isfinite(score)) throw std::runtime_error("a score is not a finite number");
+        scores.push_back({s.at("playerId").get<std::string>(), score, s.at("metadata").get<std::string>(),
+                          s.at("updated").get<std::int64_t>()});
+    }
     return scores;
 }
 
@@ -276,6 +282,9 @@ PlayerEntry LeaderboardServer::EntryOf(const std::vector<Score>& ranked, size_t 
 Result<PlayerEntry> LeaderboardServer::AddScore(const std::string& playerId, const std::string& boardId,
                                                 double score, const std::string& metadata,
                                                 std::int64_t nowTicks) {
+    if (!std::isfinite(score))
+        return {std::nullopt,
+                Error(ErrorKind::Leaderboards, ErrorCode::InvalidParameters, "A score is a finite number.")};
     Board* board = BoardById(boardId);
     if (!board)
         return {std::nullopt, Error(ErrorKind::Leaderboards, ErrorCode::LeaderboardNotFound,

@@ -57,6 +57,10 @@ public:
     // there; a damaged one is set aside beside it (one log line) and a fresh one is seeded.
     void Open(const std::filesystem::path& file, std::int64_t nowTicks);
     void Save() const;
+    // Replaces the server with the one stored in `text`; false, with `error` saying why and the
+    // server unchanged, when the text does not hold one whole.
+    bool FromText(const std::string& text, std::string& error);
+    std::string ToText() const;
 
     // Sign-in. Each returns the signed-in player's id or an error; the session is remembered.
     Result<std::string> SignInAnonymously(std::int64_t nowTicks);
@@ -91,8 +95,6 @@ private:
     std::string NewPlayerId(std::int64_t nowTicks);
     PlayerEntry EntryOf(const std::vector<Score>& ranked, size_t index, bool includeMetadata) const;
     static void Rank(std::vector<Score>& scores);
-    bool FromText(const std::string& text, std::string& error);
-    std::string ToText() const;
 
     std::filesystem::path file_;
     std::vector<Player> players_;

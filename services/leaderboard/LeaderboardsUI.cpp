@@ -81,7 +81,11 @@ Engine::Routine LeaderboardsUI::Pop(Engine::Ref<LeaderboardsUI> self) {
 }
 
 void LeaderboardsUI::ShowWeeklyBoard(bool active) {
-    if (!active) return;
+    if (!active) {
+        // A tap on the tab already shown leaves it on: one board is always chosen.
+        if (leaderboardType == LeaderboadType::WEEKLY) ShowTab(weeklyButton.Get(), true);
+        return;
+    }
     AudioManager::OnClickSound();
     leaderboardType = LeaderboadType::WEEKLY;
     LeaderboardMgr::Instance()->GetScores();
@@ -89,7 +93,10 @@ void LeaderboardsUI::ShowWeeklyBoard(bool active) {
 }
 
 void LeaderboardsUI::ShowGlobalBoard(bool active) {
-    if (!active) return;
+    if (!active) {
+        if (leaderboardType == LeaderboadType::GLOBAL) ShowTab(globalButton.Get(), true);
+        return;
+    }
     AudioManager::OnClickSound();
     leaderboardType = LeaderboadType::GLOBAL;
     LeaderboardMgr::Instance()->GetGlobalScores();

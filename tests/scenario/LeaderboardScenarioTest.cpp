@@ -100,6 +100,12 @@ TEST_F(LeaderboardScenarioTest, Scenario_NameThenBothBoards) {
     EXPECT_EQ(list->DataList().front().playerName, "Mia Chen#4410");
     EXPECT_EQ(list->VisibleItems().at(0)->nameText->text(), "Mia Chen");
     Shot("leaderboard-weekly");
+    // The tab already shown stays on when tapped, and asks nothing.
+    ASSERT_TRUE(Tap(list->weeklyButton->transform()));
+    EXPECT_TRUE(list->weeklyButton->State());
+    EXPECT_FALSE(list->globalButton->State());
+    Seconds(0.5f);
+    EXPECT_EQ(Calls("GetScores"), 2);
 
     mgr->ShowLeaderBoardReward(0);
     ASSERT_GE(RunUntil([] { return Open<RewardPopup>() != nullptr; }, 1.0f), 0);
