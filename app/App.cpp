@@ -25,6 +25,8 @@
 #include "sdk/Registry.h"
 #include "sdk/core/AdOverlayView.h"
 #include "sdk/core/ServiceClock.h"
+#include "services/store/WebGet.h"
+#include "template/records/stored/ProfileMgr.h"
 
 namespace Ostrel::App {
 namespace {
@@ -70,7 +72,10 @@ bool Start(const CommandLine& options, bool window) {
             Engine::InputTape::StartRecording(options.record, header);
         }
     }
+    services.countryLookupAddress = ProfileMgr::LookupAddress();
     Sdk::Registry::Configure(services);
+    // Every request of the run goes to the web stand-in, never the network.
+    WebGet::Install(WebGet::LocalClient());
     Engine::GameObject* overlay = Engine::GameObject::Create("Ad overlay");
     overlay->AddComponent<Sdk::AdOverlayView>();
     overlay->AddComponent<AdPause>();

@@ -20,6 +20,7 @@
 #include "sdk/review/LocalReviewManager.h"
 #include "sdk/signin/LocalGameServicesSignIn.h"
 #include "sdk/update/LocalAppUpdateManager.h"
+#include "sdk/web/LocalWebClient.h"
 
 namespace Sdk {
 namespace {
@@ -37,6 +38,7 @@ struct StandIns {
     Update::LocalAppUpdateManager update;
     Online::LocalOnlineServices online;
     SignIn::LocalGameServicesSignIn gameServices;
+    Web::LocalWebClient web;
     AdKit::LocalAdKit adKit;
     Mediation::LocalMediationSdk mediation;
 
@@ -52,6 +54,10 @@ struct StandIns {
             remoteConfig.SetServerFile(s.dataDir / "remote_config.json");
         mediation.Scripts().SetMode(s.ads);
         adKit.Scripts().SetMode(s.ads);
+        if (!s.countryLookupAddress.empty())
+            web.SetRoute(
+                s.countryLookupAddress,
+                {400, Web::Result::Success, Web::LocalWebClient::ClientConfigDocument(s.lookupCountry), ""});
     }
 };
 
@@ -161,6 +167,9 @@ Online::IOnlineServices& Registry::OnlineServices() {
 SignIn::IGameServicesSignIn& Registry::GameServicesSignIn() {
     return Get().gameServices;
 }
+Web::IWebClient& Registry::WebClient() {
+    return Get().web;
+}
 
 Analytics::LocalApp& Registry::LocalAnalyticsApp() {
     return Get().app;
@@ -201,6 +210,9 @@ Online::LocalOnlineServices& Registry::LocalOnlineServices() {
 SignIn::LocalGameServicesSignIn& Registry::LocalGameServicesSignIn() {
     return Get().gameServices;
 }
+Web::LocalWebClient& Registry::LocalWebClient() {
+    return Get().web;
+}
 
 void Registry::Shutdown() {
     std::unique_ptr<StandIns> old;
@@ -227,7 +239,7 @@ bool Registry::WaitIdle(std::chrono::milliseconds timeout) {
                     s.messaging.WaitIdle(left()) && s.attribution.WaitIdle(left()) &&
                     s.review.WaitIdle(left()) && s.update.WaitIdle(left()) && s.online.WaitIdle(left()) &&
                     s.gameServices.WaitIdle(left()) && s.adKit.WaitIdle(left()) &&
-                    s.mediation.WaitIdle(left());
+                    s.mediation.WaitIdle(left()) && s.web.WaitIdle(left());
         if (!idle) return false;
         if (s.app.WaitIdle(std::chrono::milliseconds(0)) &&
             s.remoteConfig.WaitIdle(std::chrono::milliseconds(0)) &&
@@ -238,7 +250,8 @@ bool Registry::WaitIdle(std::chrono::milliseconds timeout) {
             s.online.WaitIdle(std::chrono::milliseconds(0)) &&
             s.gameServices.WaitIdle(std::chrono::milliseconds(0)) &&
             s.adKit.WaitIdle(std::chrono::milliseconds(0)) &&
-            s.mediation.WaitIdle(std::chrono::milliseconds(0)))
+            s.mediation.WaitIdle(std::chrono::milliseconds(0)) &&
+            s.web.WaitIdle(std::chrono::milliseconds(0)))
             return true;
     }
     return false;

@@ -49,6 +49,10 @@ namespace SignIn {
 class IGameServicesSignIn;
 class LocalGameServicesSignIn;
 }  // namespace SignIn
+namespace Web {
+class IWebClient;
+class LocalWebClient;
+}  // namespace Web
 
 // Picks the outside services for the run. The start-up configures it once from the command line;
 // the first access before that gives stand-ins with the default settings. The managers code
@@ -73,6 +77,7 @@ public:
     static ::Sdk::Update::IAppUpdateManager& AppUpdateManager();
     static ::Sdk::Online::IOnlineServices& OnlineServices();
     static ::Sdk::SignIn::IGameServicesSignIn& GameServicesSignIn();
+    static ::Sdk::Web::IWebClient& WebClient();
 
     static ::Sdk::Analytics::LocalApp& LocalAnalyticsApp();
     static ::Sdk::Analytics::LocalAnalyticsClient& LocalAnalyticsClient();
@@ -87,6 +92,7 @@ public:
     static ::Sdk::Update::LocalAppUpdateManager& LocalAppUpdateManager();
     static ::Sdk::Online::LocalOnlineServices& LocalOnlineServices();
     static ::Sdk::SignIn::LocalGameServicesSignIn& LocalGameServicesSignIn();
+    static ::Sdk::Web::LocalWebClient& LocalWebClient();
 
     // Joins every service thread and drops what they had not delivered; the end of the run calls
     // it. The next access starts fresh stand-ins with the same settings.

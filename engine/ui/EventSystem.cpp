@@ -49,7 +49,8 @@ void CollectGraphics(Transform* t, std::vector<Graphic*>& out) {
     for (auto* g : t->gameObject()->GetComponents<Graphic>())
         if (g->enabled()) out.push_back(g);
     for (Transform* c : t->Children()) {
-        if (auto* nested = c->gameObject()->GetComponent<Canvas>(); nested && nested->enabled()) continue;
+        // An enabled nested canvas is collected on its own; a disabled one takes no touches.
+        if (c->gameObject()->GetComponent<Canvas>()) continue;
         CollectGraphics(c, out);
     }
 }

@@ -35,6 +35,10 @@ bool Graphic::ScreenToLocal(Vector2 screen, Vector2& local) const {
 }
 
 bool Graphic::HitTest(Vector2 screen) const {
+    // Flattened to nothing (a panel waiting at scale 0 to scale in), it covers no point; the
+    // inverse mapping would put every point at its centre.
+    for (const Transform* t = transform(); t; t = t->parent())
+        if (t->localScale().x == 0 || t->localScale().y == 0) return false;
     Vector2 local;
     if (!ScreenToLocal(screen, local)) return false;
     return rectTransform()->rect().Contains(local);

@@ -362,7 +362,9 @@ void DrawTree(DrawList& list, const Mapper& m, SortKey base, Transform* t, float
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
     if (!isRoot) {
-        if (auto* nested = go->GetComponent<Canvas>(); nested && nested->enabled() && nested->overrideSorting)
+        // A nested canvas that sorts by itself is drawn on its own; a disabled one hides its tree.
+        if (auto* nested = go->GetComponent<Canvas>();
+            nested && (!nested->enabled() || nested->overrideSorting))
             return;
     }
     Rect masked;

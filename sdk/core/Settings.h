@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Sdk {
@@ -26,6 +27,10 @@ struct Settings {
     // Headless runs: a full-screen ad closes itself after its dwell. The window turns it off and
     // closes an ad when the player does.
     bool autoCloseAds = true;
+    // The web stand-in answers the profile's country look-up at this address (the game's setting)
+    // with a client-configuration document in this country. Empty: no such route.
+    std::string countryLookupAddress;
+    std::string lookupCountry = "GB";
 };
 
 }  // namespace Sdk

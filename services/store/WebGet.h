@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-// The way out to the web for the store-page lookup. The run installs an HTTP client; until one
-// is, every request fails at once as a connection error, so a lookup ends with its error line
-// rather than waiting for ever.
+// The way out to the web for the store-page lookup and the profile's country look-up. The run installs an
+// HTTP client; until one is, every request fails at once as a connection error, so a lookup ends with its
+// error line rather than waiting for ever.
 class WebGet {
 public:
     struct Response {
@@ -22,5 +22,7 @@ public:
 
     // World::Reset removes the client.
     static void Install(Client client);
+    // The client of the run's web stand-in (Sdk::Registry::WebClient), which every run installs.
+    static Client LocalClient();
     static void Send(const std::string& uri, Done done);
 };

@@ -7,6 +7,8 @@
 #include "services/store/WebGet.h"
 #include "services/store/layouts/InAppUpdateLayout.h"
 #include "template/popups/layouts/RecordPopupLayouts.h"
+#include "template/profile/layouts/ProfileLayouts.h"
+#include "template/rate/layouts/RateSheetLayout.h"
 #include "template/records/config/GameConst.h"
 #include "template/records/config/LocalizeMgr.h"
 #include "template/records/stored/ProfileMgr.h"
@@ -20,6 +22,8 @@ void Register() {
     Tavoro::StoreLayouts::RegisterInAppUpdatePopup();
     RecordPopupLayouts::Register();
     LeaderboardLayouts::Register();
+    ProfileLayouts::Register();
+    RateSheetLayout::Register();
     GameConst::InstallPopupNames();
     LocalizeMgr::InstallLabelHook();
     // The player record sits below the analytics facade, so its level-ups reach it through here.

@@ -8,6 +8,7 @@
 #include "app/Loading.h"
 #include "app/SceneTable.h"
 #include "app/TutorialAutoplay.h"
+#include "app/scenes/LobbyScene.h"
 #include "app/scenes/StartupScenes.h"
 #include "engine/backend/Input.h"
 #include "engine/backend/raster/OffscreenRenderer.h"
@@ -19,9 +20,12 @@
 #include "engine/render/Screen.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/boxes/ScreenManager.h"
+#include "framework/popups/UIManager.h"
 #include "gameplay/controllers/GameController.h"
 #include "gameplay/controllers/TutorialController.h"
 #include "gameplay/data/DataManager.h"
@@ -30,6 +34,7 @@
 #include "screens/loading/LoadingBox.h"
 #include "sdk/Registry.h"
 #include "services/ads/AdManager.h"
+#include "template/popups/PopupSetting.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WorldFixture.h"
 
@@ -216,6 +221,37 @@ TEST_F(StartupTest, FreshInstall_WithSceneTheStartUpGoesStraightThere) {
     }));
     EXPECT_FALSE(tutorialSeen);
     EXPECT_FALSE(Ostrel::Manager::DataManager::Get_PlayTutorialYet());
+}
+
+// --popup: once the start scene is up the popup stack shows the path's popup over it, placed
+// on the scene's canvas; an unknown path is the stack's own line and the scene goes on.
+TEST_F(StartupTest, StartPopup_ShownOverTheStartSceneAndAnUnknownPathIsOneLine) {
+    struct Case {
+        const char* path;
+        bool shown;
+    } cases[] = {{"Prefabs/PopupSetting/PopupSetting", true}, {"Prefabs/No/SuchPopup", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Engine::LogCapture log;
+        Launch();
+        Loading::SetStartScene(Ostrel::App::LobbyScene::kBuildIndex);
+        Loading::SetStartPopup(c.path);
+        ASSERT_TRUE(Until([] { return BannerAsked() && Loaded(Ostrel::App::LobbyScene::kBuildIndex); }));
+        Frames(30);
+        auto* popup = UIManager::Instance()->GetScreen<Pindle::PopupSetting>();
+        EXPECT_EQ(UIManager::Instance()->TopPopup() != nullptr, c.shown);
+        EXPECT_EQ(popup != nullptr, c.shown);
+        EXPECT_EQ(log.Count("UIManager - ShowPopup - obj null"), c.shown ? 0 : 1);
+        if (popup) {
+            // The card sits in the middle of the screen, not in a corner of the scene's canvas.
+            Engine::Canvas::UpdateAllLayouts();
+            Engine::Vector3 corners[4];
+            static_cast<Engine::RectTransform*>(popup->gMain->transform())->GetWorldCorners(corners);
+            EXPECT_NEAR((corners[0].x + corners[2].x) / 2, Engine::Screen::Width() / 2.0f, 1.0f);
+            EXPECT_NEAR((corners[0].y + corners[2].y) / 2, Engine::Screen::Height() / 2.0f, 1.0f);
+        }
+        Sdk::Registry::Shutdown();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIFactory.h"
@@ -94,6 +96,26 @@ TEST_F(UIScreenshot, BorderedFillKeepsRoundEndsAtHalf) {
     }
     EXPECT_GT(off.GetPixel(170, 256).r, 200);
     EXPECT_LT(off.GetPixel(290, 280).r, 10);
+}
+
+// A canvas inside another hides what it holds while its component is disabled: nothing drawn,
+// nothing hit. Enabled again, its tree is back.
+TEST_F(UIScreenshot, DisabledNestedCanvasHidesItsTreeFromDrawAndTouch) {
+    Engine::Canvas* sheet = UI::NewCanvas("sheet", 0, canvas->transform());
+    UI::Fill(sheet->gameObject());
+    auto* panel = UI::NewImage("panel", sheet->transform(), {600, 600}, Engine::Color::Red());
+    UI::Place(panel->gameObject(), {0.5f, 0.5f}, {0, 0}, {600, 600});
+    panel->raycastTarget = true;
+    Engine::OffscreenRenderer off(kW, kH);
+    ASSERT_TRUE(off.ok());
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        sheet->SetEnabled(on);
+        Frames(1);
+        off.RenderWorld();
+        EXPECT_EQ(off.GetPixel(kW / 2, kH / 2).r > 128, on);
+        EXPECT_EQ(Engine::EventSystem::Raycast({kW / 2.0f, kH / 2.0f}) == panel, on);
+    }
 }
 
 }  // namespace

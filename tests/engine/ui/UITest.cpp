@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -167,6 +168,26 @@ TEST_F(UITest, CanvasPutUnderAnotherCanvasFillsItByItsAnchors) {
     UI::Rect(card)->GetWorldCorners(c);
     EXPECT_NEAR((c[0].x + c[2].x) / 2, 270, 0.01);
     EXPECT_NEAR(c[2].x - c[0].x, 400, 0.01);
+}
+
+// A panel at scale 0 (waiting to scale in) covers no point: a tap anywhere passes it by.
+TEST_F(UITest, ZeroScaledPanelTakesNoTouches) {
+    auto* canvas = UI::NewCanvas("c", 0);
+    MakeProbe(canvas->transform(), "under", {0, 0}, {1080, 1920});
+    auto* panel = UI::NewElement("panel", canvas->transform(), {600, 600});
+    MakeProbe(panel->transform(), "field", {0, 0}, {600, 600});
+    Engine::Canvas::UpdateAllLayouts();
+    for (Engine::Vector3 scale :
+         {Engine::Vector3{0, 0, 0}, Engine::Vector3{1, 0, 1}, Engine::Vector3{1, 1, 1}}) {
+        panel->transform()->SetLocalScale(scale);
+        const bool shown = scale.y != 0;
+        for (Vector2 at : {Vector2{540, 960}, Vector2{100, 1800}}) {
+            Engine::Graphic* hit = Engine::EventSystem::Raycast(at);
+            ASSERT_NE(hit, nullptr);
+            const bool onPanel = shown && at.x == 540;
+            EXPECT_EQ(hit->gameObject()->name, onPanel ? "field" : "under") << scale.y << " " << at.x;
+        }
+    }
 }
 
 TEST_F(UITest, LabelWrapsAlignsAndReadsRichTags) {
