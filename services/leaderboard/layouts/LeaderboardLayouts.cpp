@@ -123,10 +123,10 @@ Engine::GameObject* Row(Engine::Transform* parent, const char* name) {
     item->frameImage = Picture("Frame", c, left, {200, 0}, {126, 126}, nullptr);
     item->countryImage = Picture("Flag", c, left, {240, -38}, {54, 38}, nullptr);
 
-    item->nameText = Text("Name", c, left, {470, 20}, {400, 64}, "", 46, Engine::FontStyle::Bold);
+    item->nameText = Text("Name", c, left, {485, 20}, {380, 64}, "", 46, Engine::FontStyle::Bold);
     item->nameText->alignment = Engine::TextAnchor::MiddleLeft;
     item->nameText->wrap = false;
-    item->idText = Text("Id", c, left, {470, -30}, {400, 44}, "", 30);
+    item->idText = Text("Id", c, left, {485, -30}, {380, 44}, "", 30);
     item->idText->alignment = Engine::TextAnchor::MiddleLeft;
     item->scoreText = Text("Score", c, {1, 0.5f}, {-150, 0}, {240, 80}, "", 50, Engine::FontStyle::Bold);
     item->scoreText->alignment = Engine::TextAnchor::MiddleRight;
