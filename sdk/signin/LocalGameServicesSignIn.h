@@ -41,7 +41,9 @@ private:
     std::string displayName_ = kDefaultDisplayName;
     bool authenticated_ = false;
     int codes_ = 0;
-    std::atomic<int> delayMs_{400};
+    // The platform's sign-in sheet takes its time: longer than the online services' start and
+    // sign-in, as on a phone.
+    std::atomic<int> delayMs_{1000};
     Dispatcher dispatcher_;
 };
 

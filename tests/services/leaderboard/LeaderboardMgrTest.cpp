@@ -271,4 +271,13 @@ TEST_F(LeaderboardMgrTest, LastWeekRank_RewardsATopThreePlaceOnce) {
     EXPECT_EQ(Calls("GetVersions"), 1);
 }
 
+// The name popup's Google button may be what makes the manager: the link comes after its sign-in.
+TEST_F(LeaderboardMgrTest, Link_FromAManagerJustMade) {
+    Engine::LogCapture log;
+    LeaderboardMgr::Instance()->LoginAndLinkGoogle();
+    Seconds(3.0f);
+    EXPECT_EQ(log.Count("Link is successful."), 1);
+    EXPECT_EQ(UserDataMgr::Instance()->GetUserData().CurLoginType, LoginType::GOOLGE);
+}
+
 }  // namespace
