@@ -16,7 +16,9 @@
 #include "sdk/core/Timing.h"
 #include "sdk/mediation/LocalMediationSdk.h"
 #include "sdk/notifications/LocalNotifications.h"
+#include "sdk/online/LocalOnlineServices.h"
 #include "sdk/review/LocalReviewManager.h"
+#include "sdk/signin/LocalGameServicesSignIn.h"
 #include "sdk/update/LocalAppUpdateManager.h"
 #include "sdk/web/LocalWebClient.h"
 
@@ -34,6 +36,8 @@ struct StandIns {
     Notifications::LocalNotifications notifications;
     Review::LocalReviewManager review;
     Update::LocalAppUpdateManager update;
+    Online::LocalOnlineServices online;
+    SignIn::LocalGameServicesSignIn gameServices;
     Web::LocalWebClient web;
     AdKit::LocalAdKit adKit;
     Mediation::LocalMediationSdk mediation;
@@ -43,6 +47,7 @@ struct StandIns {
         attribution.SetDataFolder(s.dataDir);
         crash.SetDataFolder(s.dataDir);
         notifications.SetDataFolder(s.dataDir);
+        online.SetDataFolder(s.dataDir);
         if (!s.remoteConfigFile.empty())
             remoteConfig.SetServerFile(s.remoteConfigFile, true);
         else if (!s.dataDir.empty())
@@ -156,6 +161,12 @@ Review::IReviewManager& Registry::ReviewManager() {
 Update::IAppUpdateManager& Registry::AppUpdateManager() {
     return Get().update;
 }
+Online::IOnlineServices& Registry::OnlineServices() {
+    return Get().online;
+}
+SignIn::IGameServicesSignIn& Registry::GameServicesSignIn() {
+    return Get().gameServices;
+}
 Web::IWebClient& Registry::WebClient() {
     return Get().web;
 }
@@ -193,6 +204,12 @@ Review::LocalReviewManager& Registry::LocalReviewManager() {
 Update::LocalAppUpdateManager& Registry::LocalAppUpdateManager() {
     return Get().update;
 }
+Online::LocalOnlineServices& Registry::LocalOnlineServices() {
+    return Get().online;
+}
+SignIn::LocalGameServicesSignIn& Registry::LocalGameServicesSignIn() {
+    return Get().gameServices;
+}
 Web::LocalWebClient& Registry::LocalWebClient() {
     return Get().web;
 }
@@ -220,7 +237,8 @@ bool Registry::WaitIdle(std::chrono::milliseconds timeout) {
     for (int pass = 0; pass < 8; ++pass) {
         bool idle = s.app.WaitIdle(left()) && s.remoteConfig.WaitIdle(left()) &&
                     s.messaging.WaitIdle(left()) && s.attribution.WaitIdle(left()) &&
-                    s.review.WaitIdle(left()) && s.update.WaitIdle(left()) && s.adKit.WaitIdle(left()) &&
+                    s.review.WaitIdle(left()) && s.update.WaitIdle(left()) && s.online.WaitIdle(left()) &&
+                    s.gameServices.WaitIdle(left()) && s.adKit.WaitIdle(left()) &&
                     s.mediation.WaitIdle(left()) && s.web.WaitIdle(left());
         if (!idle) return false;
         if (s.app.WaitIdle(std::chrono::milliseconds(0)) &&
@@ -229,6 +247,8 @@ bool Registry::WaitIdle(std::chrono::milliseconds timeout) {
             s.attribution.WaitIdle(std::chrono::milliseconds(0)) &&
             s.review.WaitIdle(std::chrono::milliseconds(0)) &&
             s.update.WaitIdle(std::chrono::milliseconds(0)) &&
+            s.online.WaitIdle(std::chrono::milliseconds(0)) &&
+            s.gameServices.WaitIdle(std::chrono::milliseconds(0)) &&
             s.adKit.WaitIdle(std::chrono::milliseconds(0)) &&
             s.mediation.WaitIdle(std::chrono::milliseconds(0)) &&
             s.web.WaitIdle(std::chrono::milliseconds(0)))

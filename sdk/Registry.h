@@ -41,6 +41,14 @@ namespace Update {
 class IAppUpdateManager;
 class LocalAppUpdateManager;
 }  // namespace Update
+namespace Online {
+class IOnlineServices;
+class LocalOnlineServices;
+}  // namespace Online
+namespace SignIn {
+class IGameServicesSignIn;
+class LocalGameServicesSignIn;
+}  // namespace SignIn
 namespace Web {
 class IWebClient;
 class LocalWebClient;
@@ -67,6 +75,8 @@ public:
     static ::Sdk::Notifications::INotifications& Notifications();
     static ::Sdk::Review::IReviewManager& ReviewManager();
     static ::Sdk::Update::IAppUpdateManager& AppUpdateManager();
+    static ::Sdk::Online::IOnlineServices& OnlineServices();
+    static ::Sdk::SignIn::IGameServicesSignIn& GameServicesSignIn();
     static ::Sdk::Web::IWebClient& WebClient();
 
     static ::Sdk::Analytics::LocalApp& LocalAnalyticsApp();
@@ -80,6 +90,8 @@ public:
     static ::Sdk::Notifications::LocalNotifications& LocalNotifications();
     static ::Sdk::Review::LocalReviewManager& LocalReviewManager();
     static ::Sdk::Update::LocalAppUpdateManager& LocalAppUpdateManager();
+    static ::Sdk::Online::LocalOnlineServices& LocalOnlineServices();
+    static ::Sdk::SignIn::LocalGameServicesSignIn& LocalGameServicesSignIn();
     static ::Sdk::Web::LocalWebClient& LocalWebClient();
 
     // Joins every service thread and drops what they had not delivered; the end of the run calls

@@ -2,7 +2,9 @@
 
 #include "app/scenes/SceneParts.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "framework/popups/layouts/PopupLayouts.h"
 #include "services/bridge/Bridge.h"
 #include "template/devtools/DevTools.h"
 #include "template/lobby/layouts/LobbyLayouts.h"
@@ -23,6 +25,8 @@ void LobbyScene::Build() {
     Engine::GameObject* bridge = Engine::GameObject::Create("Bridge");
     if (DevTools::Enabled()) DevTools::AddScreenshotKey(bridge);
     bridge->AddComponent<Bridge>();
+    // The toasts of the lobby's popups (the name popup's warning).
+    Engine::Instantiate(Engine::Resources::FindTemplate(PopupLayouts::TOAST));
 }
 
 }  // namespace Ostrel::App

@@ -3,6 +3,7 @@
 #include "framework/popups/layouts/PopupLayouts.h"
 #include "services/ads/layouts/WaitingForGiftPopupLayout.h"
 #include "services/analytics/TrackingManager.h"
+#include "services/leaderboard/layouts/LeaderboardLayouts.h"
 #include "services/store/WebGet.h"
 #include "services/store/layouts/InAppUpdateLayout.h"
 #include "template/devtools/layouts/DevToolsLayouts.h"
@@ -23,6 +24,7 @@ void Register() {
     Tavoro::StoreLayouts::RegisterInAppUpdatePopup();
     RecordPopupLayouts::Register();
     DevToolsLayouts::Register();
+    LeaderboardLayouts::Register();
     ProfileLayouts::Register();
     RateSheetLayout::Register();
     LuckySpinLayouts::Register();

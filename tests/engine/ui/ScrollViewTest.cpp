@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/backend/raster/OffscreenRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -18,6 +21,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SpriteAsset.h"
 #include "engine/ui/UIFactory.h"
@@ -185,6 +189,71 @@ TEST(LabelSpriteAsset, IndexedSpriteComesFromTheLabelsAssetAndAMissingOneIsRepor
     off.RenderWorld();
     EXPECT_EQ(logs.Count("has no sprite 3"), 1);
     Engine::World::Reset();
+}
+
+// Fifty 100-tall rows over a 300-tall view: only the rows in sight have views, and the views of
+// rows that scroll out are loaded again with the rows that scroll in.
+class RecyclingListTest : public Testing::WorldFixture, public Engine::IRecyclingListSource {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Engine::Canvas::SetScreenSize(1080, 1920);
+        cell = Engine::Resources::RegisterTemplate("Tests/RecyclingCell", [](Engine::Transform* parent) {
+            return UI::NewImage("Cell", parent, {400, 100}, Engine::Color::Red())->gameObject();
+        });
+        Engine::Canvas* canvas = UI::NewCanvas("c", 0);
+        Engine::Image* view =
+            UI::NewImage("Viewport", canvas->transform(), {400, 300}, Engine::Color(1, 1, 1, 0));
+        UI::Place(view->gameObject(), {0.5f, 0.5f}, {0, 0}, {400, 300});
+        scroll = view->gameObject()->AddComponent<Engine::ScrollRect>();
+        scroll->viewport = UI::Rect(view->gameObject());
+        scroll->SetContent(UI::Rect(UI::NewElement("Content", view->transform())));
+        list = view->gameObject()->AddComponent<Engine::RecyclingList>();
+        list->scrollRect = scroll;
+        list->SetSource(this, list);
+    }
+    int GetNumberOfCells(Engine::RecyclingList&) override { return 50; }
+    float GetCellViewSize(Engine::RecyclingList&, int) override { return 100; }
+    Engine::GameObject* GetCellView(Engine::RecyclingList& l, int index) override {
+        Engine::GameObject* view = l.GetCellView(cell);
+        view->name = "Row " + std::to_string(index);
+        views.insert(view);
+        return view;
+    }
+    std::vector<int> InSight() const {
+        std::vector<int> rows;
+        for (const auto& c : list->ActiveCells()) rows.push_back(c.dataIndex);
+        return rows;
+    }
+
+    const Engine::Template* cell = nullptr;
+    Engine::ScrollRect* scroll = nullptr;
+    Engine::RecyclingList* list = nullptr;
+    std::set<Engine::GameObject*> views;
+};
+
+TEST_F(RecyclingListTest, OnlyTheRowsInSightHaveViewsAndTheyAreReused) {
+    list->ReloadData();
+    EXPECT_EQ(InSight(), (std::vector<int>{0, 1, 2}));
+    EXPECT_FLOAT_EQ(scroll->content()->rect().height, 5000);
+    const auto& first = list->ActiveCells()[1];
+    EXPECT_FLOAT_EQ(UI::Rect(first.view.Get())->anchoredPosition().y, -150);
+
+    scroll->content()->SetAnchoredPosition({0, 250});
+    Frames(1);
+    EXPECT_EQ(InSight(), (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_EQ(list->ActiveCells()[0].view->name, "Row 2");
+    EXPECT_EQ(list->ActiveCells()[3].view->name, "Row 5");
+    EXPECT_FLOAT_EQ(UI::Rect(list->ActiveCells()[3].view.Get())->anchoredPosition().y, -550);
+    scroll->content()->SetAnchoredPosition({0, 4700});
+    Frames(1);
+    EXPECT_EQ(InSight(), (std::vector<int>{47, 48, 49}));
+    EXPECT_LE(views.size(), 4u) << "views are handed back and loaded again";
+
+    list->ReloadData();
+    EXPECT_EQ(InSight(), (std::vector<int>{0, 1, 2}));
+    EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().y, 0);
+    EXPECT_LE(views.size(), 4u);
 }
 
 }  // namespace

@@ -1,0 +1,4 @@
+#pragma once
+
+// The two tabs of the leaderboard screen.
+enum class LeaderboadType { WEEKLY = 0, GLOBAL = 1 };
