@@ -39,7 +39,8 @@ void AdOverlayView::Awake() {
     panel_ = backdrop->gameObject();
     Engine::Canvas* panelCanvas = panel_->AddComponent<Engine::Canvas>();
     panelCanvas->overrideSorting = true;
-    panelCanvas->sortingOrder = SortingOrder;
+    // The highest order there is: the scene transition sorts at SortingOrder on that layer too.
+    panelCanvas->sortingOrder = 32767;
     panelCanvas_ = panelCanvas;
 
     Engine::Image* card =
