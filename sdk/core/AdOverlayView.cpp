@@ -4,7 +4,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIFactory.h"
@@ -35,6 +37,11 @@ void AdOverlayView::Awake() {
                                            Engine::Color(0.08f, 0.08f, 0.1f, 0.96f));
     UI::Fill(backdrop->gameObject());
     panel_ = backdrop->gameObject();
+    Engine::Canvas* panelCanvas = panel_->AddComponent<Engine::Canvas>();
+    panelCanvas->overrideSorting = true;
+    // The highest order there is: the scene transition sorts at SortingOrder on that layer too.
+    panelCanvas->sortingOrder = 32767;
+    panelCanvas_ = panelCanvas;
 
     Engine::Image* card =
         UI::NewImage("Ad card", backdrop->transform(), {900, 900}, Engine::Color(0.95f, 0.95f, 0.9f));
@@ -82,6 +89,9 @@ void AdOverlayView::Update() {
     std::optional<FullScreenView> current = AdOverlay::Current();
     panel_->SetActive(current.has_value());
     if (current) {
+        // The top layer, looked up as the ad shows: layers are added as screens register.
+        if (Engine::Canvas* c = panelCanvas_.Get())
+            c->sortingLayerName = Engine::SortingLayer::Layers().back();
         // The store's review sheet is no ad, though it comes up the same way.
         std::string title = Capitalised(AdKindName(current->kind));
         if (current->kind != AdKind::StoreReview) title += " ad";

@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Button;
+class Canvas;
 class GameObject;
 class Label;
 }  // namespace Engine
@@ -34,6 +35,9 @@ public:
 
 private:
     Engine::Ref<Engine::GameObject> panel_;
+    // The full-screen ad's own sorting: above the template's popups, which sort on a layer of
+    // their own above the default one.
+    Engine::Ref<Engine::Canvas> panelCanvas_;
     Engine::Ref<Engine::Label> title_;
     Engine::Ref<Engine::Label> countdown_;
     Engine::Ref<Engine::Button> close_;

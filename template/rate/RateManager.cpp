@@ -160,6 +160,14 @@ Engine::Task<> RateManager::PrepareReview(std::shared_ptr<Review> review, bool f
 }
 
 Engine::Task<> RateManager::LaunchReview(std::shared_ptr<Review> review) {
+    // The information is good for one launch: a second launch with it would fail into the store
+    // page over the review.
+    if (review->launching) co_return;
+    review->launching = true;
+    struct EndLaunch {
+        Review& review;
+        ~EndLaunch() { review.launching = false; }
+    } endLaunch{*review};
     if (!review->info) {
         // Starting the forced preparation stops the one running: it ignores its answer.
         Engine::Task<> forced = PrepareReview(review, true);

@@ -61,6 +61,8 @@ public:
         // Bumped to stop a running preparation: a stopped one ignores its answer.
         int preparation = 0;
         Engine::Task<> preparing;
+        // A launch is under way: another five-star tap while the sheet closes adds none.
+        bool launching = false;
     };
     std::shared_ptr<Review> review = std::make_shared<Review>();
 

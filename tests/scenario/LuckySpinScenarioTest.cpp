@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes/LobbyScene.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/buttons/SimpleButton.h"
 #include "framework/popups/UIManager.h"
 #include "sdk/Registry.h"
+#include "sdk/core/AdOverlay.h"
+#include "sdk/core/AdOverlayView.h"
 #include "services/ads/AdManager.h"
 #include "template/luckyspin/LuckySpinMgr.h"
 #include "template/luckyspin/LuckySpinPopup.h"
@@ -38,7 +42,8 @@ protected:
 };
 
 // Over the lobby, with today's free spin taken: the ad button turns yellow once a rewarded ad is
-// there, and a tap on it plays the ad, whose reward spins the wheel and counts the ad spin.
+// there, and a tap on it plays the ad, which covers the wheel, and whose reward spins the wheel
+// and counts the ad spin.
 TEST_F(LuckySpinScenarioTest, AdSpin_TheRewardedAdPaysForASpinThatIsCounted) {
     Sdk::Settings settings;
     settings.ads = Sdk::AdsMode::Fill;
@@ -48,6 +53,7 @@ TEST_F(LuckySpinScenarioTest, AdSpin_TheRewardedAdPaysForASpinThatIsCounted) {
     Ostrel::App::SceneTable::Register();
     Engine::SceneManager::LoadScene(Ostrel::App::LobbyScene::kBuildIndex);
     Seconds(0.3f);
+    auto* overlay = Engine::GameObject::Create("Ad overlay")->AddComponent<Sdk::AdOverlayView>();
     LuckySpinMgr::Instance()->data = {DateTime::FromParts(2026, 3, 11, 9, 0).Ticks(), 0};
 
     UIManager::Instance()->ShowPopup(GameConst::Popup::LUCKY_SPIN);
@@ -62,6 +68,11 @@ TEST_F(LuckySpinScenarioTest, AdSpin_TheRewardedAdPaysForASpinThatIsCounted) {
     EXPECT_TRUE(Tavoro::AdManager::Instance()->IsRewardedReady());
 
     ASSERT_TRUE(Tap(wheel->adButton->transform()));
+    ASSERT_TRUE(Pump([] { return Sdk::AdOverlay::Current().has_value(); }));
+    Frames(1);
+    Engine::Vector2 at;
+    EXPECT_TRUE(Reachable(overlay->CloseButton()->transform(), at));
+    EXPECT_FALSE(Reachable(wheel->closeButton->transform(), at));
     ASSERT_TRUE(Pump([&] { return LuckySpinMgr::Instance()->Data().numAdSpin == 1; }));
     EXPECT_EQ(wheel->adSpinCountText->text(), "");
     EXPECT_NE(wheel->rollState, RollState::STOP);

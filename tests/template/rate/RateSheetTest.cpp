@@ -204,12 +204,14 @@ TEST_F(RateSheetTest, FailedReview_OpensTheStorePageOnce) {
         bool waitForFirstRequest;
         int launched;
         int pages;
+        int fiveStarTaps = 1;
     } cases[] = {
         {"the forced preparation fails: nothing to launch", {failRequest, failRequest}, {}, true, 0, 1},
         {"forced while the first still runs, and fails", {failRequest, failRequest}, {}, false, 0, 1},
         {"the launch fails", {}, {failLaunch}, true, 1, 1},
         {"the first fails, the forced one serves the launch", {failRequest}, {}, true, 1, 0},
         {"all goes well", {}, {}, false, 1, 0},
+        {"five stars tapped again while the sheet closes", {}, {}, true, 1, 0, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,7 +223,10 @@ TEST_F(RateSheetTest, FailedReview_OpensTheStorePageOnce) {
         ASSERT_NE(sheet, nullptr);
         Frames(1);
         if (c.waitForFirstRequest) Settle();
-        sheet->OnStarClick(4);
+        for (int tap = 0; tap < c.fiveStarTaps; ++tap) {
+            sheet->OnStarClick(4);
+            Frames(1);
+        }
         // The review runs on after the sheet is gone.
         Engine::Object::Destroy(sheet->gameObject());
         Settle();
