@@ -153,6 +153,11 @@ bool SdlWindowBackend::Open(int width, int height, std::string& error) {
     }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The software renderer draws into the window's surface; left to itself SDL may show that
+    // surface through an OpenGL texture, which without a GPU is a second software raster (Mesa's)
+    // of the whole window every frame, and its own tens of megabytes. The window system's own
+    // shared-memory picture shows it for a copy. The environment may still ask for the texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     auto w = std::make_unique<Window>();
     w->window = SDL_CreateWindow("Ostrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
