@@ -34,6 +34,7 @@ struct Window {
     // What the window shows: the hash of the draw list last presented, while it stays valid.
     bool presented = false;
     uint64_t presentedHash = 0;
+    bool shownOnce = false;
 };
 Window* g_window = nullptr;
 
@@ -104,6 +105,8 @@ void RenderFrame() {
     if (g_window->presented && hash == g_window->presentedHash) return;
     g_window->drawer->Draw(g_window->list);
     SDL_RenderPresent(g_window->renderer);
+    if (!g_window->shownOnce) Debug::Log("Window: first frame shown");
+    g_window->shownOnce = true;
     g_window->presented = true;
     g_window->presentedHash = hash;
 }
