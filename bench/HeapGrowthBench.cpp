@@ -19,6 +19,8 @@
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
 #include "engine/time/FrameLoop.h"
+#include "gameplay/controllers/GameController.h"
+#include "gameplay/data/LevelSO.h"
 
 namespace {
 
@@ -51,6 +53,11 @@ void BM_HeapAfterAutoplayedLevels(benchmark::State& state) {
         const int devNull = ::open("/dev/null", O_WRONLY);
         if (devNull >= 0) ::dup2(devNull, 1);
         int lost = Ostrel::App::Autoplay::Run(kFirst, delta);
+        // Level templates are built once each, when a level is first reached, and kept: the cache
+        // is as large as the level list, not as the session. All are built before the first
+        // reading, so the difference is what grows with the levels played.
+        if (auto* c = Ostrel::Manager::GameController::Instance(); c && c->levelData)
+            c->levelData->GetAllLevels();
         malloc_trim(0);
         const double early = HeapInUse();
         lost += Ostrel::App::Autoplay::Run(levels - kFirst, delta);
