@@ -48,6 +48,12 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
     return out;
 }
+
+bool ToSdlOverlaps(const Rect& bounds, const SDL_Rect& r) {
+    if (bounds.width <= 0 || bounds.height <= 0) return false;
+    const SDL_Rect b = ToSdl(bounds);
+    return SDL_HasIntersection(&b, &r) == SDL_TRUE;
+}
 }  // namespace
 
 SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer)
@@ -77,6 +83,9 @@ SDL_Texture* SdlDrawListRenderer::Upload(Texture& texture, float drawnScale) {
     bool mine = up && up->owner.lock() == alive_;
     const float scale = RasterScale(texture, drawnScale);
     if (mine && up->version == texture.version() && up->scale >= scale) return up->texture;
+    // The same picture rasterised anew, at another size: items drawn from the old upload would
+    // now come out differently.
+    if (mine && up->version == texture.version()) ++resized_;
     if (scale < 1 && !texture.HasPixels()) {
         int w = static_cast<int>(std::ceil(static_cast<float>(texture.width()) * scale)), h = 0;
         std::vector<uint8_t> rgba;
@@ -136,7 +145,14 @@ SDL_Texture* SdlDrawListRenderer::Upload(Texture& texture, float drawnScale) {
 namespace {
 // An upright textured rectangle of one colour is drawn as a plain copy: cheaper than two
 // triangles, and SDL's software triangle path reads outside large textures when it scales them.
-bool DrawAsRect(SDL_Renderer* renderer, SDL_Texture* tex, const SDL_Vertex* v, uint32_t count) {
+struct RectCopy {
+    SDL_Rect src;
+    SDL_FRect dst;
+    int flip = SDL_FLIP_NONE;
+    SDL_Color color;
+};
+
+bool PlanRect(SDL_Texture* tex, const SDL_Vertex* v, uint32_t count, RectCopy& out) {
     if (count != 4) return false;
     float xs[2] = {v[0].position.x, v[0].position.x}, ys[2] = {v[0].position.y, v[0].position.y};
     for (uint32_t i = 1; i < 4; ++i) {
@@ -178,10 +194,20 @@ bool DrawAsRect(SDL_Renderer* renderer, SDL_Texture* tex, const SDL_Vertex* v, u
     src.y = std::clamp(src.y, 0, texH - 1);
     src.w = std::min(src.w, texW - src.x);
     src.h = std::min(src.h, texH - src.y);
-    SDL_FRect dst{xs[0], ys[0], xs[1] - xs[0], ys[1] - ys[0]};
-    SDL_SetTextureColorMod(tex, v[0].color.r, v[0].color.g, v[0].color.b);
-    SDL_SetTextureAlphaMod(tex, v[0].color.a);
-    SDL_RenderCopyExF(renderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    out.src = src;
+    out.dst = SDL_FRect{xs[0], ys[0], xs[1] - xs[0], ys[1] - ys[0]};
+    out.flip = flip;
+    out.color = v[0].color;
+    return true;
+}
+
+bool DrawAsRect(SDL_Renderer* renderer, SDL_Texture* tex, const SDL_Vertex* v, uint32_t count) {
+    RectCopy copy;
+    if (!PlanRect(tex, v, count, copy)) return false;
+    SDL_SetTextureColorMod(tex, copy.color.r, copy.color.g, copy.color.b);
+    SDL_SetTextureAlphaMod(tex, copy.color.a);
+    SDL_RenderCopyExF(renderer, tex, &copy.src, &copy.dst, 0.0, nullptr,
+                      static_cast<SDL_RendererFlip>(copy.flip));
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     return true;
@@ -341,12 +367,95 @@ float DrawnScale(const Texture& texture, const DrawVertex* v, uint32_t count) {
 }  // namespace
 
 void SdlDrawListRenderer::Draw(const DrawList& list) {
+    DrawArea(list, nullptr);
+}
+
+namespace {
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::MinMaxRect(std::min(a.xMin(), b.xMin()), std::min(a.yMin(), b.yMin()),
+                            std::max(a.xMax(), b.xMax()), std::max(a.yMax(), b.yMax()));
+}
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.xMin() >= outer.xMin() && inner.yMin() >= outer.yMin() && inner.xMax() <= outer.xMax() &&
+           inner.yMax() <= outer.yMax();
+}
+}  // namespace
+
+// SDL's software renderer draws a scaled copy of a picture by working out, from the clip, which
+// part of the picture to scale into which part of the target: a clip that cuts the copy moves
+// its samples. Such copies (and textured meshes, whose rectangles SDL may turn into copies) are
+// never cut by an area: an area that reaches one grows to hold it whole. Triangles, fills and
+// copies at their own size come out the same under any clip.
+bool SdlDrawListRenderer::ClipSensitive(const DrawList& list, uint32_t i) {
+    const DrawItem& item = list.Items()[i];
+    if (!item.texture || item.indexCount == 0) return false;
+    const DrawVertex* v = list.Vertices() + item.firstVertex;
+    if (item.vertexCount != 4) return true;
+    SDL_Texture* tex = Upload(*item.texture, DrawnScale(*item.texture, v, item.vertexCount));
+    if (!tex) return false;  // not drawn at all
+    RectCopy copy;
+    if (!PlanRect(tex, reinterpret_cast<const SDL_Vertex*>(v), 4, copy)) return true;
+    // A flipped copy is scaled on its own surface and then copied at its size.
+    if (copy.flip != SDL_FLIP_NONE) return false;
+    return copy.src.w != static_cast<int>(copy.dst.w) || copy.src.h != static_cast<int>(copy.dst.h);
+}
+
+void SdlDrawListRenderer::Draw(const DrawList& list, const std::vector<Rect>& areas) {
+    // Pictures are uploaded before anything is drawn; one made again at a new size changes items
+    // that did not change themselves, so the whole list is drawn.
+    const uint64_t resized = resized_;
+    for (const DrawItem& item : list.Items())
+        if (item.texture && item.indexCount > 0)
+            Upload(*item.texture,
+                   DrawnScale(*item.texture, list.Vertices() + item.firstVertex, item.vertexCount));
+    if (resized_ != resized) {
+        DrawArea(list, nullptr);
+        return;
+    }
+    std::vector<Rect>& settled = settled_;
+    settled.assign(areas.begin(), areas.end());
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (uint32_t i = 0; i < list.Items().size(); ++i) {
+            const Rect b = list.ItemBounds(i);
+            if (b.width <= 0 || b.height <= 0) continue;
+            bool cut = false;
+            for (const Rect& a : settled) cut = cut || (a.Overlaps(b) && !Inside(b, a));
+            if (!cut || !ClipSensitive(list, i)) continue;
+            for (Rect& a : settled)
+                if (a.Overlaps(b) && !Inside(b, a)) a = Union(a, b), grown = true;
+        }
+        // Areas that now overlap become one, so that no pixel is drawn twice.
+        for (size_t x = 0; x < settled.size(); ++x)
+            for (size_t y = x + 1; y < settled.size(); ++y)
+                if (settled[x].Overlaps(settled[y])) {
+                    settled[x] = Union(settled[x], settled[y]);
+                    settled.erase(settled.begin() + static_cast<std::ptrdiff_t>(y));
+                    y = x;
+                    grown = true;
+                }
+    }
+    float covered = 0;
+    for (const Rect& a : settled) covered += a.width * a.height;
+    if (covered > 0.6f * static_cast<float>(list.width()) * static_cast<float>(list.height())) {
+        DrawArea(list, nullptr);
+        return;
+    }
+    for (const Rect& a : settled) {
+        const SDL_Rect area = ToSdl(a);
+        if (area.w > 0 && area.h > 0) DrawArea(list, &area);
+    }
+}
+
+void SdlDrawListRenderer::DrawArea(const DrawList& list, const SDL_Rect* area) {
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices());
     const auto* indices = reinterpret_cast<const int*>(list.Indices());
     const auto& items = list.Items();
     SDL_RenderSetViewport(renderer_, nullptr);
     for (const DrawPass& pass : list.Passes()) {
         SDL_Rect viewport = ToSdl(pass.viewport);
+        if (area) viewport = Intersect(viewport, *area);
+        if (viewport.w <= 0 || viewport.h <= 0) continue;
         if (pass.clearColor) {
             SDL_RenderSetClipRect(renderer_, nullptr);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -357,6 +466,7 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
         for (uint32_t i = pass.firstItem; i < pass.firstItem + pass.itemCount; ++i) {
             const DrawItem& item = items[i];
             if (item.indexCount == 0) continue;
+            if (area && !ToSdlOverlaps(list.ItemBounds(i), viewport)) continue;
             SDL_Texture* tex = nullptr;
             if (item.texture) {
                 tex = Upload(*item.texture,

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/backend/Input.h"
 #include "engine/backend/InputTape.h"
@@ -14,6 +15,7 @@
 #include "engine/backend/sdl/SdlUrlOpener.h"
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
+#include "engine/render/DrawDamage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
@@ -31,10 +33,11 @@ struct Window {
     bool vsync = false;
     int appliedVSync = -1;  // the Application setting last handed to the renderer
     bool minimised = false;
-    // What the window shows: the hash of the draw list last presented, while it stays valid.
+    // What the window shows: the draw list last presented, while its picture stays valid.
     bool presented = false;
-    uint64_t presentedHash = 0;
     bool shownOnce = false;
+    DrawDamage damage;
+    std::vector<Rect> areas;
 };
 Window* g_window = nullptr;
 
@@ -98,17 +101,22 @@ void Invalidate() {
 
 void RenderFrame() {
     if (!g_window || g_window->minimised) return;
+    Window& w = *g_window;
     UpdateDisplaySize();
-    RenderPipeline::Build(g_window->list, Screen::Width(), Screen::Height());
+    RenderPipeline::Build(w.list, Screen::Width(), Screen::Height());
     // An unchanged picture is neither rasterised nor presented: an idle screen costs its update.
-    const uint64_t hash = g_window->list.Hash();
-    if (g_window->presented && hash == g_window->presentedHash) return;
-    g_window->drawer->Draw(g_window->list);
-    SDL_RenderPresent(g_window->renderer);
-    if (!g_window->shownOnce) Debug::Log("Window: first frame shown");
-    g_window->shownOnce = true;
-    g_window->presented = true;
-    g_window->presentedHash = hash;
+    const bool partial = w.damage.Compare(w.list, w.areas) && w.presented;
+    if (partial && w.areas.empty()) return;
+    // The software renderer draws into the window's own surface, which keeps its pixels between
+    // presents, so only what changed is drawn again; an accelerated one redraws whole frames.
+    if (partial && w.drawer->software())
+        w.drawer->Draw(w.list, w.areas);
+    else
+        w.drawer->Draw(w.list);
+    SDL_RenderPresent(w.renderer);
+    if (!w.shownOnce) Debug::Log("Window: first frame shown");
+    w.shownOnce = true;
+    w.presented = true;
 }
 
 // Hands the Application's vsync setting to the renderer when it changes; the renderer may refuse.
