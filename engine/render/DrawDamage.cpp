@@ -1,6 +1,7 @@
 #include "engine/render/DrawDamage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/render/DrawList.h"
@@ -31,6 +32,35 @@ uint64_t Bits(float f) {
     return b;
 }
 }  // namespace
+
+namespace {
+// Meshes of at most this many triangles are followed piece by piece.
+constexpr uint32_t kMaxPieceTriangles = 16;
+
+// The boxes of each pair of triangles of item `i`, in whole pixels and one more each side, within
+// the item's own box.
+void AddPieces(const DrawList& list, uint32_t i, const Rect& bounds, std::vector<Rect>& out) {
+    const DrawItem& item = list.Items()[i];
+    const DrawVertex* v = list.Vertices() + item.firstVertex;
+    const uint32_t* idx = list.Indices() + item.firstIndex;
+    for (uint32_t t = 0; t + 2 < item.indexCount; t += 6) {
+        const uint32_t end = std::min(item.indexCount, t + 6);
+        float x0 = v[idx[t]].x, x1 = x0, y0 = v[idx[t]].y, y1 = y0;
+        for (uint32_t k = t; k < end; ++k) {
+            const DrawVertex& p = v[idx[k]];
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        x0 = std::max(std::floor(x0) - 1, bounds.xMin()), y0 = std::max(std::floor(y0) - 1, bounds.yMin());
+        x1 = std::min(std::ceil(x1) + 1, bounds.xMax()), y1 = std::min(std::ceil(y1) + 1, bounds.yMax());
+        out.push_back(x1 > x0 && y1 > y0 ? Rect::MinMaxRect(x0, y0, x1, y1) : Rect{});
+    }
+}
+}  // namespace
+
+void DrawDamage::AddEntry(const Entry& e, const std::vector<Rect>& pieces, std::vector<Rect>& areas) const {
+    if (e.pieceCount == 0) return AddArea(e.bounds, areas);
+    for (uint32_t k = 0; k < e.pieceCount; ++k) AddArea(pieces[e.firstPiece + k], areas);
+}
 
 void DrawDamage::AddArea(Rect r, std::vector<Rect>& areas) const {
     if (Empty(r)) return;
@@ -64,6 +94,7 @@ bool DrawDamage::Compare(const DrawList& list, std::vector<Rect>& areas) {
     areas.clear();
     uint64_t passes = 0x51ED2701u;
     now_.clear();
+    nowPieces_.clear();
     for (size_t p = 0; p < list.Passes().size(); ++p) {
         const DrawPass& pass = list.Passes()[p];
         passes = Mix(passes, Bits(pass.viewport.x) << 32 | Bits(pass.viewport.y));
@@ -73,8 +104,16 @@ bool DrawDamage::Compare(const DrawList& list, std::vector<Rect>& areas) {
             passes = Mix(passes, Bits(pass.clear.r) << 32 | Bits(pass.clear.g));
             passes = Mix(passes, Bits(pass.clear.b) << 32 | Bits(pass.clear.a));
         }
-        for (uint32_t i = pass.firstItem; i < pass.firstItem + pass.itemCount; ++i)
-            now_.push_back({Mix(list.ItemHash(i), p), list.ItemBounds(i)});
+        for (uint32_t i = pass.firstItem; i < pass.firstItem + pass.itemCount; ++i) {
+            Entry e{Mix(list.ItemHash(i), p), list.ItemBounds(i)};
+            const DrawItem& item = list.Items()[i];
+            if (item.indexCount > 3 && item.indexCount <= 3 * kMaxPieceTriangles && e.bounds.width > 0) {
+                e.firstPiece = static_cast<uint32_t>(nowPieces_.size());
+                AddPieces(list, i, e.bounds, nowPieces_);
+                e.pieceCount = static_cast<uint32_t>(nowPieces_.size()) - e.firstPiece;
+            }
+            now_.push_back(e);
+        }
     }
     const bool comparable = valid_ && list.width() == width_ && list.height() == height_ && passes == passes_;
     valid_ = true;
@@ -82,9 +121,12 @@ bool DrawDamage::Compare(const DrawList& list, std::vector<Rect>& areas) {
     height_ = list.height();
     passes_ = passes;
     last_.swap(now_);
+    lastPieces_.swap(nowPieces_);
     if (!comparable) return false;
     const std::vector<Entry>& was = now_;  // swapped: the list before
     const std::vector<Entry>& is = last_;
+    const std::vector<Rect>& wasPieces = nowPieces_;
+    const std::vector<Rect>& isPieces = lastPieces_;
 
     size_t head = 0;
     while (head < was.size() && head < is.size() && was[head].hash == is[head].hash) ++head;
@@ -109,16 +151,16 @@ bool DrawDamage::Compare(const DrawList& list, std::vector<Rect>& areas) {
             if (oldAt(i).hash == newAt(j).hash) {
                 ++i, ++j;
             } else if (table_[(i + 1) * w + j] >= table_[i * w + j + 1]) {
-                AddArea(oldAt(i++).bounds, areas);
+                AddEntry(oldAt(i++), wasPieces, areas);
             } else {
-                AddArea(newAt(j++).bounds, areas);
+                AddEntry(newAt(j++), isPieces, areas);
             }
         }
-        for (; i < n; ++i) AddArea(oldAt(i).bounds, areas);
-        for (; j < m; ++j) AddArea(newAt(j).bounds, areas);
+        for (; i < n; ++i) AddEntry(oldAt(i), wasPieces, areas);
+        for (; j < m; ++j) AddEntry(newAt(j), isPieces, areas);
     } else {
-        for (size_t i = 0; i < n; ++i) AddArea(oldAt(i).bounds, areas);
-        for (size_t j = 0; j < m; ++j) AddArea(newAt(j).bounds, areas);
+        for (size_t i = 0; i < n; ++i) AddEntry(oldAt(i), wasPieces, areas);
+        for (size_t j = 0; j < m; ++j) AddEntry(newAt(j), isPieces, areas);
     }
     float covered = 0;
     for (const Rect& r : areas) covered += Area(r);

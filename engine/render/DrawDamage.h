@@ -33,13 +33,18 @@ private:
     struct Entry {
         uint64_t hash;
         Rect bounds;
+        // A small mesh (a few particles) also keeps the box of each pair of its triangles, so that
+        // when it changes only the pieces are redrawn, not the box round all of them.
+        uint32_t firstPiece = 0, pieceCount = 0;
     };
     void AddArea(Rect r, std::vector<Rect>& areas) const;
+    void AddEntry(const Entry& e, const std::vector<Rect>& pieces, std::vector<Rect>& areas) const;
 
     bool valid_ = false;
     int width_ = 0, height_ = 0;
     uint64_t passes_ = 0;
     std::vector<Entry> last_, now_;
+    std::vector<Rect> lastPieces_, nowPieces_;
     std::vector<uint16_t> table_;  // the common-order table of the part that differs
 };
 

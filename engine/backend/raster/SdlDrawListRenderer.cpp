@@ -367,6 +367,7 @@ float DrawnScale(const Texture& texture, const DrawVertex* v, uint32_t count) {
 }  // namespace
 
 void SdlDrawListRenderer::Draw(const DrawList& list) {
+    settled_.clear();
     DrawArea(list, nullptr);
 }
 
@@ -386,18 +387,46 @@ bool Inside(const Rect& inner, const Rect& outer) {
 // its samples. Such copies (and textured meshes, whose rectangles SDL may turn into copies) are
 // never cut by an area: an area that reaches one grows to hold it whole. Triangles, fills and
 // copies at their own size come out the same under any clip.
-bool SdlDrawListRenderer::ClipSensitive(const DrawList& list, uint32_t i) {
+void SdlDrawListRenderer::ClipSensitive(const DrawList& list, uint32_t i, std::vector<Rect>& out) {
     const DrawItem& item = list.Items()[i];
-    if (!item.texture || item.indexCount == 0) return false;
+    if (!item.texture || item.indexCount == 0) return;
+    const Rect bounds = list.ItemBounds(i);
+    if (bounds.width <= 0 || bounds.height <= 0) return;
     const DrawVertex* v = list.Vertices() + item.firstVertex;
-    if (item.vertexCount != 4) return true;
+    const auto* sv = reinterpret_cast<const SDL_Vertex*>(v);
     SDL_Texture* tex = Upload(*item.texture, DrawnScale(*item.texture, v, item.vertexCount));
-    if (!tex) return false;  // not drawn at all
+    if (!tex) return;  // not drawn at all
     RectCopy copy;
-    if (!PlanRect(tex, reinterpret_cast<const SDL_Vertex*>(v), 4, copy)) return true;
-    // A flipped copy is scaled on its own surface and then copied at its size.
-    if (copy.flip != SDL_FLIP_NONE) return false;
-    return copy.src.w != static_cast<int>(copy.dst.w) || copy.src.h != static_cast<int>(copy.dst.h);
+    if (PlanRect(tex, sv, item.vertexCount, copy)) {
+        // A flipped copy is scaled on its own surface and then copied at its size.
+        if (copy.flip == SDL_FLIP_NONE &&
+            (copy.src.w != static_cast<int>(copy.dst.w) || copy.src.h != static_cast<int>(copy.dst.h)))
+            out.push_back(bounds);
+        return;
+    }
+    // A mesh cut finer may make upright rectangles of its pieces.
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+    const int* idx = reinterpret_cast<const int*>(list.Indices() + item.firstIndex);
+    if (CutsNeeded(sv, idx, item.indexCount, static_cast<float>(texW), static_cast<float>(texH)) != 1) {
+        out.push_back(bounds);
+        return;
+    }
+    // Two triangles in a row over four corners of an upright box: SDL copies them as a rectangle.
+    for (uint32_t t = 0; t + 5 < item.indexCount; t += 3) {
+        float xs[6], ys[6];
+        for (int k = 0; k < 6; ++k) xs[k] = sv[idx[t + k]].position.x, ys[k] = sv[idx[t + k]].position.y;
+        const float x0 = *std::min_element(xs, xs + 6), x1 = *std::max_element(xs, xs + 6);
+        const float y0 = *std::min_element(ys, ys + 6), y1 = *std::max_element(ys, ys + 6);
+        bool upright = true;
+        for (int k = 0; k < 6 && upright; ++k)
+            upright = (xs[k] == x0 || xs[k] == x1) && (ys[k] == y0 || ys[k] == y1);
+        if (!upright) continue;
+        const Rect box = Rect::MinMaxRect(
+            std::max(std::floor(x0) - 1, bounds.xMin()), std::max(std::floor(y0) - 1, bounds.yMin()),
+            std::min(std::ceil(x1) + 1, bounds.xMax()), std::min(std::ceil(y1) + 1, bounds.yMax()));
+        if (box.width > 0 && box.height > 0) out.push_back(box);
+    }
 }
 
 void SdlDrawListRenderer::Draw(const DrawList& list, const std::vector<Rect>& areas) {
@@ -409,6 +438,7 @@ void SdlDrawListRenderer::Draw(const DrawList& list, const std::vector<Rect>& ar
             Upload(*item.texture,
                    DrawnScale(*item.texture, list.Vertices() + item.firstVertex, item.vertexCount));
     if (resized_ != resized) {
+        settled_.clear();
         DrawArea(list, nullptr);
         return;
     }
@@ -421,9 +451,12 @@ void SdlDrawListRenderer::Draw(const DrawList& list, const std::vector<Rect>& ar
             if (b.width <= 0 || b.height <= 0) continue;
             bool cut = false;
             for (const Rect& a : settled) cut = cut || (a.Overlaps(b) && !Inside(b, a));
-            if (!cut || !ClipSensitive(list, i)) continue;
-            for (Rect& a : settled)
-                if (a.Overlaps(b) && !Inside(b, a)) a = Union(a, b), grown = true;
+            if (!cut) continue;
+            sensitive_.clear();
+            ClipSensitive(list, i, sensitive_);
+            for (const Rect& box : sensitive_)
+                for (Rect& a : settled)
+                    if (a.Overlaps(box) && !Inside(box, a)) a = Union(a, box), grown = true;
         }
         // Areas that now overlap become one, so that no pixel is drawn twice.
         for (size_t x = 0; x < settled.size(); ++x)
@@ -438,6 +471,7 @@ void SdlDrawListRenderer::Draw(const DrawList& list, const std::vector<Rect>& ar
     float covered = 0;
     for (const Rect& a : settled) covered += a.width * a.height;
     if (covered > 0.6f * static_cast<float>(list.width()) * static_cast<float>(list.height())) {
+        settled.clear();
         DrawArea(list, nullptr);
         return;
     }

@@ -38,6 +38,7 @@ struct Window {
     bool shownOnce = false;
     DrawDamage damage;
     std::vector<Rect> areas;
+    std::vector<SDL_Rect> rects;
 };
 Window* g_window = nullptr;
 
@@ -113,7 +114,19 @@ void RenderFrame() {
         w.drawer->Draw(w.list, w.areas);
     else
         w.drawer->Draw(w.list);
-    SDL_RenderPresent(w.renderer);
+    // What was drawn in areas goes to the window system as those areas alone.
+    const std::vector<Rect>& drawn = w.drawer->DrawnAreas();
+    if (!drawn.empty()) {
+        SDL_RenderFlush(w.renderer);
+        w.rects.clear();
+        for (const Rect& a : drawn)
+            w.rects.push_back({static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width),
+                               static_cast<int>(a.height)});
+        if (SDL_UpdateWindowSurfaceRects(w.window, w.rects.data(), static_cast<int>(w.rects.size())) != 0)
+            SDL_RenderPresent(w.renderer);
+    } else {
+        SDL_RenderPresent(w.renderer);
+    }
     if (!w.shownOnce) Debug::Log("Window: first frame shown");
     w.shownOnce = true;
     w.presented = true;
