@@ -58,8 +58,7 @@ void Worker::Add(std::chrono::nanoseconds due, std::function<void()> job) {
     jobs_.push_back(Job{due, nextOrder_++, ServiceClock::Epoch(), std::move(job)});
     std::push_heap(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) { return Later(a, b); });
     if (!thread_.joinable()) {
-        stopping_ = false;
-        thread_ = std::thread([this] { Loop(); });
+        thread_ = std::thread([this, generation = generation_] { Loop(generation); });
         threadId_ = thread_.get_id();
     }
     wake_.notify_one();
@@ -71,14 +70,13 @@ void Worker::Stop() {
         std::lock_guard lock(mutex_);
         jobs_.clear();
         if (OnWorkerThread()) return;
-        stopping_ = true;
+        ++generation_;
         joining = std::move(thread_);
         wake_.notify_all();
     }
     if (joining.joinable()) joining.join();
     std::lock_guard lock(mutex_);
-    stopping_ = false;
-    threadId_ = std::thread::id{};
+    if (!thread_.joinable()) threadId_ = std::thread::id{};
     idle_.notify_all();
 }
 
@@ -115,12 +113,12 @@ size_t Worker::Pending() const {
     return jobs_.size() + (running_ ? 1 : 0);
 }
 
-void Worker::Loop() {
+void Worker::Loop(uint64_t generation) {
     std::string shortName = name_.substr(0, 15);
     pthread_setname_np(pthread_self(), shortName.c_str());
     auto later = [](const Job& a, const Job& b) { return Later(a, b); };
     std::unique_lock lock(mutex_);
-    while (!stopping_) {
+    while (generation_ == generation) {
         if (!FrontDue()) {
             idle_.notify_all();
             if (jobs_.empty() || ServiceClock::Stepped()) {

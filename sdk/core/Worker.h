@@ -49,7 +49,7 @@ private:
     };
     void Add(std::chrono::nanoseconds due, std::function<void()> job);
     bool FrontDue() const;
-    void Loop();
+    void Loop(uint64_t generation);
 
     std::string name_;
     mutable std::mutex mutex_;
@@ -58,7 +58,10 @@ private:
     std::vector<Job> jobs_;  // a heap on (due, order)
     uint64_t nextOrder_ = 0;
     bool running_ = false;
-    bool stopping_ = false;
+    // Each thread runs while the generation it was started in lasts; Stop ends it. A job added
+    // while a stopped thread is still finishing starts a new thread, which the old one never
+    // mistakes for its own.
+    uint64_t generation_ = 0;
     std::thread thread_;
     std::atomic<std::thread::id> threadId_{};
 };
