@@ -1,6 +1,7 @@
 // Whether a long session's heap stays flat: the real game, headless, autoplays its classic levels
 // through the pointer path; the heap in use (mallinfo2) is read after the first 100 levels and
-// again after all of them. The counter per_level_bytes is the growth per level between the two.
+// again halfway and after all of them. per_level_bytes is the growth per level from the first
+// reading to the last, second_half_per_level_bytes the same over the second half alone.
 //   HeapGrowthBench --benchmark_filter=/5000   (the full run; the /600 case is the quick look)
 #include <fcntl.h>
 #include <malloc.h>
@@ -60,7 +61,11 @@ void BM_HeapAfterAutoplayedLevels(benchmark::State& state) {
             c->levelData->GetAllLevels();
         malloc_trim(0);
         const double early = HeapInUse();
-        lost += Ostrel::App::Autoplay::Run(levels - kFirst, delta);
+        const int half = levels / 2;
+        lost += Ostrel::App::Autoplay::Run(half - kFirst, delta);
+        malloc_trim(0);
+        const double middle = HeapInUse();
+        lost += Ostrel::App::Autoplay::Run(levels - half, delta);
         malloc_trim(0);
         const double late = HeapInUse();
         std::fflush(stdout);
@@ -70,6 +75,8 @@ void BM_HeapAfterAutoplayedLevels(benchmark::State& state) {
         state.counters["heap_after_100_kb"] = early / 1024;
         state.counters["heap_after_all_kb"] = late / 1024;
         state.counters["per_level_bytes"] = (late - early) / (levels - kFirst);
+        // Bounded records fill up early in a run; a flat heap shows here as next to nothing.
+        state.counters["second_half_per_level_bytes"] = (late - middle) / (levels - half);
         state.counters["lost_runs"] = lost;
     }
     std::filesystem::remove_all(dir);
