@@ -81,7 +81,8 @@ bool Start(const CommandLine& options, bool window) {
     overlay->AddComponent<Sdk::AdOverlayView>();
     overlay->AddComponent<AdPause>();
     Engine::Object::DontDestroyOnLoad(overlay);
-    if (window) Engine::Audio::Initialize(true);
+    // The audio device is probed beside the first frames: a missing one costs no start-up time.
+    if (window) Engine::Audio::InitializeInBackground();
     if (options.challenge) Loading::SetGameScene(Loading::kChallengeScene);
     if (options.scene >= 0) Loading::SetStartScene(options.scene);
     DevTools::SetEnabled(options.devTools);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the game in a window under Xvfb and reports what a player's machine pays for it: time
-# from launch to the mapped window, idle CPU on the classic screen, and peak resident memory.
+# from launch to the mapped window and to its first frame, idle CPU on the classic screen, and
+# peak resident memory.
 #   bench/window.sh [path/to/ostrel] [idle seconds]
 # SDL_RENDER_DRIVER defaults to software (the renderer of a machine without a GPU); set it to
 # compare another. Needs Xvfb and xdotool (apt-get install -y xvfb xdotool).
@@ -31,11 +32,20 @@ for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 # screen, as a returning player sees it.
 "$game" --headless --autoplay 1 --data-dir "$data" >/dev/null 2>&1
 
+# The window's first frame is the log line it writes once it has presented one.
+log="$data/window.log"
 start=$(date +%s%N)
-"$game" --window 540x960 --data-dir "$data" >/dev/null 2>&1 &
+"$game" --window 540x960 --data-dir "$data" >"$log" 2>&1 &
 pid=$!
-xdotool search --sync --onlyvisible --name Ostrel >/dev/null
-mapped=$(date +%s%N)
+mapped=
+first=
+for _ in $(seq 2000); do
+    [ -z "$mapped" ] && xdotool search --onlyvisible --name Ostrel >/dev/null 2>&1 && mapped=$(date +%s%N)
+    [ -z "$first" ] && grep -q "first frame shown" "$log" && first=$(date +%s%N)
+    [ -n "$mapped" ] && [ -n "$first" ] && break
+    sleep 0.005
+done
+[ -n "$first" ] || { echo "window.sh: the window showed no frame in 10 s" >&2; exit 1; }
 
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 hz=$(getconf CLK_TCK)
@@ -48,10 +58,11 @@ w1=$(date +%s%N)
 hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
 rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
 
-awk -v s="$start" -v m="$mapped" -v t0="$t0" -v t1="$t1" -v w0="$w0" -v w1="$w1" -v hz="$hz" \
+awk -v s="$start" -v m="$mapped" -v f="$first" -v t0="$t0" -v t1="$t1" -v w0="$w0" -v w1="$w1" -v hz="$hz" \
     -v hwm="$hwm" -v rss="$rss" -v drv="$SDL_RENDER_DRIVER" -v idle="$idle" 'BEGIN {
     printf "renderer                  %s\n", drv
     printf "launch to mapped window   %.0f ms\n", (m - s) / 1e6
+    printf "launch to first frame     %.0f ms\n", (f - s) / 1e6
     printf "idle CPU over %ss         %.1f %% of a core\n", idle, 100 * (t1 - t0) / hz / ((w1 - w0) / 1e9)
     printf "peak resident memory      %.1f MB (now %.1f MB)\n", hwm / 1024, rss / 1024
 }'

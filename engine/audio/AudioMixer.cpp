@@ -115,4 +115,15 @@ const std::vector<AudioMixer::Voice>& AudioMixer::Voices() {
     return voices_;
 }
 
+void AudioMixer::AdoptVoices(AudioMixer& from) {
+    from.Prune();
+    for (Voice& v : from.voices_) {
+        voices_.push_back(std::move(v));
+        const Voice& mine = voices_.back();
+        DeviceStart(mine);
+        if (mine.paused) DevicePause(mine);
+    }
+    from.voices_.clear();
+}
+
 }  // namespace Engine

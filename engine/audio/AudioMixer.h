@@ -52,6 +52,9 @@ public:
     void StopAll();
     // The voices still sounding or paused, in start order.
     const std::vector<Voice>& Voices();
+    // Takes over the voices of `from` (ids, clocks and all), which is left with none: a device that
+    // arrives late picks up the music that started without it.
+    void AdoptVoices(AudioMixer& from);
 
 protected:
     virtual void DeviceStart(const Voice& voice) = 0;

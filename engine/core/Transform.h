@@ -67,8 +67,11 @@ public:
 
     // Bumped on every change of this transform; cheap change detection for caches.
     unsigned Version() const { return version_; }
+    // True for the UI's rect transforms, so that layout passes tell them apart without a cast.
+    bool IsRect() const { return isRect_; }
 
 protected:
+    bool isRect_ = false;
     virtual void OnTransformChanged() {}
     void Changed() {
         ++version_;

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/render/Texture.h"
@@ -108,18 +109,46 @@ uint64_t DrawList::Hash() const {
         h.Word(p.clearColor);
         if (p.clearColor) h.Float(p.clear.r), h.Float(p.clear.g), h.Float(p.clear.b), h.Float(p.clear.a);
         h.Word(p.itemCount);
-        for (uint32_t i = p.firstItem; i < p.firstItem + p.itemCount; ++i) {
-            const DrawItem& item = items_[i];
-            h.Word(item.texture ? item.texture->id() : 0);
-            h.Word(item.texture ? item.texture->version() : 0);
-            h.Word(static_cast<uint64_t>(item.blend) << 1 | (item.clipped ? 1 : 0));
-            if (item.clipped) h.Area(item.clip);
-            h.Word(static_cast<uint64_t>(item.vertexCount) << 32 | item.indexCount);
-            h.Bytes(vertices_.data() + item.firstVertex, item.vertexCount * sizeof(DrawVertex));
-            h.Bytes(indices_.data() + item.firstIndex, item.indexCount * sizeof(uint32_t));
-        }
+        for (uint32_t i = p.firstItem; i < p.firstItem + p.itemCount; ++i) h.Word(ItemHash(i));
     }
     return h.Done();
+}
+
+uint64_t DrawList::ItemHash(uint32_t i) const {
+    Hasher h;
+    const DrawItem& item = items_[i];
+    h.Word(item.texture ? item.texture->id() : 0);
+    h.Word(item.texture ? item.texture->version() : 0);
+    h.Word(static_cast<uint64_t>(item.blend) << 1 | (item.clipped ? 1 : 0));
+    if (item.clipped) h.Area(item.clip);
+    h.Word(static_cast<uint64_t>(item.vertexCount) << 32 | item.indexCount);
+    h.Bytes(vertices_.data() + item.firstVertex, item.vertexCount * sizeof(DrawVertex));
+    h.Bytes(indices_.data() + item.firstIndex, item.indexCount * sizeof(uint32_t));
+    return h.Done();
+}
+
+Rect DrawList::ItemBounds(uint32_t i) const {
+    const DrawItem& item = items_[i];
+    if (item.vertexCount == 0) return {};
+    const DrawVertex* v = vertices_.data() + item.firstVertex;
+    float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+    for (uint32_t k = 1; k < item.vertexCount; ++k) {
+        x0 = std::min(x0, v[k].x), x1 = std::max(x1, v[k].x);
+        y0 = std::min(y0, v[k].y), y1 = std::max(y1, v[k].y);
+    }
+    // A vertex that is not a number can land anywhere: the item may touch the whole target.
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1))
+        x0 = y0 = 0, x1 = static_cast<float>(width_), y1 = static_cast<float>(height_);
+    // Whole pixels, and one more each side for the raster's rounding.
+    x0 = std::floor(x0) - 1, y0 = std::floor(y0) - 1, x1 = std::ceil(x1) + 1, y1 = std::ceil(y1) + 1;
+    if (item.clipped) {
+        x0 = std::max(x0, std::floor(item.clip.xMin())), y0 = std::max(y0, std::floor(item.clip.yMin()));
+        x1 = std::min(x1, std::ceil(item.clip.xMax())), y1 = std::min(y1, std::ceil(item.clip.yMax()));
+    }
+    x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
+    x1 = std::min(x1, static_cast<float>(width_)), y1 = std::min(y1, static_cast<float>(height_));
+    if (x1 <= x0 || y1 <= y0) return {};
+    return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
 void DrawList::Sort() {

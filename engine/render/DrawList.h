@@ -107,6 +107,10 @@ public:
     // textures' identity and version, vertices and indices): equal lists give equal hashes, so a
     // window can skip a frame that would repaint the same picture.
     uint64_t Hash() const;
+    // The digest of one item as Hash() sees it (its pass aside), and the whole pixels its
+    // triangles can touch: their bounding box, within its clip and the target.
+    uint64_t ItemHash(uint32_t item) const;
+    Rect ItemBounds(uint32_t item) const;
 
     const std::vector<DrawPass>& Passes() const { return passes_; }
     const std::vector<DrawItem>& Items() const { return items_; }

@@ -32,7 +32,7 @@ Vector2& ScreenSizeState() {
 }
 
 void SyncTree(Transform* t) {
-    if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->SyncLocalPosition();
+    if (auto* rt = RectTransform::Of(t)) rt->SyncLocalPosition();
     for (Transform* c : t->Children()) SyncTree(c);
 }
 }  // namespace
@@ -146,9 +146,19 @@ void Canvas::UpdateLayout() {
 }
 
 void Canvas::UpdateAllLayouts() {
-    auto snapshot = Registry();
+    // The canvases as they are now (a layout may enable or disable one), in storage kept between
+    // calls: a pointer move lays out without allocating. A layout that lays out all again gets a
+    // list of its own.
+    static auto* kept = new std::vector<Canvas*>();
+    static bool busy = false;
+    std::vector<Canvas*> own;
+    std::vector<Canvas*>& snapshot = busy ? own : *kept;
+    snapshot.assign(Registry().begin(), Registry().end());
+    const bool outer = !busy;
+    busy = true;
     for (Canvas* c : snapshot)
         if (c->IsAlive()) c->UpdateLayout();
+    if (outer) busy = false;
 }
 
 float CanvasGroup::AlphaOf(const Transform* t) {

@@ -46,8 +46,8 @@ int LayerRank(const std::string& layer) {
 // Depth-first order of a graphic within its canvas: later siblings draw (and hit) on top.
 void CollectGraphics(Transform* t, std::vector<Graphic*>& out) {
     if (!t->gameObject()->activeInHierarchy()) return;
-    for (auto* g : t->gameObject()->GetComponents<Graphic>())
-        if (g->enabled()) out.push_back(g);
+    for (auto& c : t->gameObject()->Components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back(g);
     for (Transform* c : t->Children()) {
         // An enabled nested canvas is collected on its own; a disabled one takes no touches.
         if (c->gameObject()->GetComponent<Canvas>()) continue;
@@ -107,18 +107,26 @@ void UpdateHover(PointerState& p, GameObject* hit) {
 
 }  // namespace
 
-std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screen) {
-    struct Hit {
-        Graphic* g;
-        int layer, order, canvasIndex, depth;
-    };
-    std::vector<Hit> hits;
+namespace {
+struct Hit {
+    Graphic* g;
+    int layer, order, canvasIndex, depth;
+};
+
+// The graphics under a point, front first, in storage kept between calls: a pointer move
+// allocates nothing once the screen has been hit-tested before.
+const std::vector<Hit>& Hits(Vector2 screen) {
+    static auto* hitsStore = new std::vector<Hit>();
+    static auto* graphicsStore = new std::vector<Graphic*>();
+    std::vector<Hit>& hits = *hitsStore;
+    hits.clear();
     const auto& canvases = Canvas::ActiveCanvases();
     for (size_t ci = 0; ci < canvases.size(); ++ci) {
         Canvas* c = canvases[ci];
         if (!c->IsAlive() || !c->enabled() || !c->gameObject()->activeInHierarchy()) continue;
         Canvas* sorting = c->SortingCanvas();
-        std::vector<Graphic*> graphics;
+        std::vector<Graphic*>& graphics = *graphicsStore;
+        graphics.clear();
         CollectGraphics(c->transform(), graphics);
         for (size_t d = 0; d < graphics.size(); ++d) {
             Graphic* g = graphics[d];
@@ -128,12 +136,20 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screen) {
                             static_cast<int>(ci), static_cast<int>(d)});
         }
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+    // Canvas and depth tell every two hits apart, so the order is total and needs no stable sort
+    // (which would allocate its buffer).
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
         if (a.layer != b.layer) return a.layer > b.layer;
         if (a.order != b.order) return a.order > b.order;
         if (a.canvasIndex != b.canvasIndex) return a.canvasIndex > b.canvasIndex;
         return a.depth > b.depth;
     });
+    return hits;
+}
+}  // namespace
+
+std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screen) {
+    const std::vector<Hit>& hits = Hits(screen);
     std::vector<Graphic*> out;
     out.reserve(hits.size());
     for (auto& h : hits) out.push_back(h.g);
@@ -141,8 +157,8 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screen) {
 }
 
 Graphic* EventSystem::Raycast(Vector2 screen) {
-    auto all = RaycastAll(screen);
-    return all.empty() ? nullptr : all.front();
+    const std::vector<Hit>& hits = Hits(screen);
+    return hits.empty() ? nullptr : hits.front().g;
 }
 
 void EventSystem::SetMultiTouchEnabled(bool on) {

@@ -6,7 +6,7 @@ namespace Engine {
 
 UIRect RectTransform::ParentRect() const {
     if (hasRootSize_) return {0, 0, rootSize_.x, rootSize_.y};
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (auto* p = RectTransform::Of(parent())) return p->rect();
     return {0, 0, 0, 0};
 }
 

@@ -20,6 +20,14 @@ struct UIRect {
 // parent's rectangle changes, and setting the local position moves the anchored position.
 class RectTransform : public Transform {
 public:
+    RectTransform() { isRect_ = true; }
+    // `t` as a rect transform, or null: the cheap form of a dynamic_cast.
+    static RectTransform* Of(Transform* t) {
+        return t && t->IsRect() ? static_cast<RectTransform*>(t) : nullptr;
+    }
+    static const RectTransform* Of(const Transform* t) {
+        return t && t->IsRect() ? static_cast<const RectTransform*>(t) : nullptr;
+    }
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
     Vector2 pivot() const { return pivot_; }

@@ -1,5 +1,7 @@
 #include "sdk/attribution/LocalAttribution.h"
 
+#include "engine/base/BoundedTail.h"
+
 namespace Sdk::Attribution {
 namespace {
 
@@ -38,6 +40,8 @@ void LocalAttribution::SendEvent(const std::string& name, const std::map<std::st
     {
         std::lock_guard lock(mutex_);
         events_.push_back(SentEvent{name, values});
+        // The file keeps every event; memory keeps the recent ones tests look at.
+        Engine::KeepTail(events_, 1024);
     }
     nlohmann::ordered_json line;
     line["event"] = name;
@@ -54,6 +58,7 @@ void LocalAttribution::LogAdRevenue(const AdRevenueData& revenue,
     {
         std::lock_guard lock(mutex_);
         revenues_.emplace_back(revenue, additional);
+        Engine::KeepTail(revenues_, 1024);
     }
     nlohmann::ordered_json record;
     record["monetization_network"] = revenue.monetizationNetwork;

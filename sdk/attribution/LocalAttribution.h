@@ -35,6 +35,7 @@ public:
         std::string name;
         std::map<std::string, std::string> values;
     };
+    // The newest events and revenues (at least the last 1024 of each); the event file has them all.
     std::vector<SentEvent> Events() const;
     std::vector<std::pair<AdRevenueData, std::map<std::string, std::string>>> Revenues() const;
     std::string CustomerUserId() const;

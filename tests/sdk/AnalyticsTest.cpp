@@ -91,6 +91,27 @@ TEST_F(AnalyticsTest, AnalyticsClient_LongRunKeepsARecentTailInMemoryAndAllOnDis
     EXPECT_EQ(ReadLines(Folder() / LocalAnalyticsClient::FileName).size(), static_cast<size_t>(kEvents));
 }
 
+TEST_F(AnalyticsTest, Attribution_LongRunKeepsARecentTailInMemoryAndAllOnDisk) {
+    UseFolder();
+    auto& af = Sdk::Registry::LocalAttribution();
+    constexpr int kEvents = 5000;
+    for (int i = 0; i < kEvents; ++i) {
+        af.SendEvent("af_tick", {{"i", std::to_string(i)}});
+        af.LogAdRevenue({"net", 3, "USD", 0.001}, {{"i", std::to_string(i)}});
+    }
+    auto events = af.Events();
+    auto revenues = af.Revenues();
+    EXPECT_LE(events.size(), 2048u);
+    EXPECT_LE(revenues.size(), 2048u);
+    ASSERT_GE(events.size(), 1000u);
+    ASSERT_GE(revenues.size(), 1000u);
+    EXPECT_EQ(events.back().values.at("i"), std::to_string(kEvents - 1));
+    EXPECT_EQ(revenues.back().second.at("i"), std::to_string(kEvents - 1));
+    EXPECT_LE(af.journal().Entries().size(), 2048u);
+    EXPECT_EQ(ReadLines(Folder() / Sdk::Attribution::LocalAttribution::FileName).size(),
+              static_cast<size_t>(2 * kEvents));
+}
+
 TEST_F(AnalyticsTest, Attribution_WritesEventsAndRevenueAndKeepsTheKeyOutOfTheJournal) {
     UseFolder();
     auto& af = Sdk::Registry::AttributionClient();

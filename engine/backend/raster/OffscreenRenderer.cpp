@@ -45,6 +45,12 @@ void OffscreenRenderer::Draw(const DrawList& list) {
     SDL_RenderPresent(renderer_);
 }
 
+void OffscreenRenderer::Draw(const DrawList& list, const std::vector<Rect>& areas) {
+    if (!drawer_) return;
+    drawer_->Draw(list, areas);
+    SDL_RenderPresent(renderer_);
+}
+
 Color32 OffscreenRenderer::GetPixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
     const auto* row =

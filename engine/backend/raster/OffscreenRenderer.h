@@ -31,6 +31,8 @@ public:
     // Sets the display size to this surface, builds the world's draw list and draws it.
     void RenderWorld();
     void Draw(const DrawList& list);
+    // Draws only inside `areas`, as the software window redraws what changed (DrawDamage).
+    void Draw(const DrawList& list, const std::vector<Rect>& areas);
     const DrawList& drawList() const { return list_; }
 
     // Top-left origin; transparent black outside the surface.

@@ -48,6 +48,12 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
     return out;
 }
+
+bool ToSdlOverlaps(const Rect& bounds, const SDL_Rect& r) {
+    if (bounds.width <= 0 || bounds.height <= 0) return false;
+    const SDL_Rect b = ToSdl(bounds);
+    return SDL_HasIntersection(&b, &r) == SDL_TRUE;
+}
 }  // namespace
 
 SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer)
@@ -77,6 +83,9 @@ SDL_Texture* SdlDrawListRenderer::Upload(Texture& texture, float drawnScale) {
     bool mine = up && up->owner.lock() == alive_;
     const float scale = RasterScale(texture, drawnScale);
     if (mine && up->version == texture.version() && up->scale >= scale) return up->texture;
+    // The same picture rasterised anew, at another size: items drawn from the old upload would
+    // now come out differently.
+    if (mine && up->version == texture.version()) ++resized_;
     if (scale < 1 && !texture.HasPixels()) {
         int w = static_cast<int>(std::ceil(static_cast<float>(texture.width()) * scale)), h = 0;
         std::vector<uint8_t> rgba;
@@ -136,7 +145,14 @@ SDL_Texture* SdlDrawListRenderer::Upload(Texture& texture, float drawnScale) {
 namespace {
 // An upright textured rectangle of one colour is drawn as a plain copy: cheaper than two
 // triangles, and SDL's software triangle path reads outside large textures when it scales them.
-bool DrawAsRect(SDL_Renderer* renderer, SDL_Texture* tex, const SDL_Vertex* v, uint32_t count) {
+struct RectCopy {
+    SDL_Rect src;
+    SDL_FRect dst;
+    int flip = SDL_FLIP_NONE;
+    SDL_Color color;
+};
+
+bool PlanRect(SDL_Texture* tex, const SDL_Vertex* v, uint32_t count, RectCopy& out) {
     if (count != 4) return false;
     float xs[2] = {v[0].position.x, v[0].position.x}, ys[2] = {v[0].position.y, v[0].position.y};
     for (uint32_t i = 1; i < 4; ++i) {
@@ -178,10 +194,20 @@ bool DrawAsRect(SDL_Renderer* renderer, SDL_Texture* tex, const SDL_Vertex* v, u
     src.y = std::clamp(src.y, 0, texH - 1);
     src.w = std::min(src.w, texW - src.x);
     src.h = std::min(src.h, texH - src.y);
-    SDL_FRect dst{xs[0], ys[0], xs[1] - xs[0], ys[1] - ys[0]};
-    SDL_SetTextureColorMod(tex, v[0].color.r, v[0].color.g, v[0].color.b);
-    SDL_SetTextureAlphaMod(tex, v[0].color.a);
-    SDL_RenderCopyExF(renderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    out.src = src;
+    out.dst = SDL_FRect{xs[0], ys[0], xs[1] - xs[0], ys[1] - ys[0]};
+    out.flip = flip;
+    out.color = v[0].color;
+    return true;
+}
+
+bool DrawAsRect(SDL_Renderer* renderer, SDL_Texture* tex, const SDL_Vertex* v, uint32_t count) {
+    RectCopy copy;
+    if (!PlanRect(tex, v, count, copy)) return false;
+    SDL_SetTextureColorMod(tex, copy.color.r, copy.color.g, copy.color.b);
+    SDL_SetTextureAlphaMod(tex, copy.color.a);
+    SDL_RenderCopyExF(renderer, tex, &copy.src, &copy.dst, 0.0, nullptr,
+                      static_cast<SDL_RendererFlip>(copy.flip));
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     return true;
@@ -341,12 +367,129 @@ float DrawnScale(const Texture& texture, const DrawVertex* v, uint32_t count) {
 }  // namespace
 
 void SdlDrawListRenderer::Draw(const DrawList& list) {
+    settled_.clear();
+    DrawArea(list, nullptr);
+}
+
+namespace {
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::MinMaxRect(std::min(a.xMin(), b.xMin()), std::min(a.yMin(), b.yMin()),
+                            std::max(a.xMax(), b.xMax()), std::max(a.yMax(), b.yMax()));
+}
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.xMin() >= outer.xMin() && inner.yMin() >= outer.yMin() && inner.xMax() <= outer.xMax() &&
+           inner.yMax() <= outer.yMax();
+}
+}  // namespace
+
+// SDL's software renderer draws a scaled copy of a picture by working out, from the clip, which
+// part of the picture to scale into which part of the target: a clip that cuts the copy moves
+// its samples. Such copies (and textured meshes, whose rectangles SDL may turn into copies) are
+// never cut by an area: an area that reaches one grows to hold it whole. Triangles, fills and
+// copies at their own size come out the same under any clip.
+void SdlDrawListRenderer::ClipSensitive(const DrawList& list, uint32_t i, std::vector<Rect>& out) {
+    const DrawItem& item = list.Items()[i];
+    if (!item.texture || item.indexCount == 0) return;
+    const Rect bounds = list.ItemBounds(i);
+    if (bounds.width <= 0 || bounds.height <= 0) return;
+    const DrawVertex* v = list.Vertices() + item.firstVertex;
+    const auto* sv = reinterpret_cast<const SDL_Vertex*>(v);
+    SDL_Texture* tex = Upload(*item.texture, DrawnScale(*item.texture, v, item.vertexCount));
+    if (!tex) return;  // not drawn at all
+    RectCopy copy;
+    if (PlanRect(tex, sv, item.vertexCount, copy)) {
+        // A flipped copy is scaled on its own surface and then copied at its size.
+        if (copy.flip == SDL_FLIP_NONE &&
+            (copy.src.w != static_cast<int>(copy.dst.w) || copy.src.h != static_cast<int>(copy.dst.h)))
+            out.push_back(bounds);
+        return;
+    }
+    // A mesh cut finer may make upright rectangles of its pieces.
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+    const int* idx = reinterpret_cast<const int*>(list.Indices() + item.firstIndex);
+    if (CutsNeeded(sv, idx, item.indexCount, static_cast<float>(texW), static_cast<float>(texH)) != 1) {
+        out.push_back(bounds);
+        return;
+    }
+    // Two triangles in a row over four corners of an upright box: SDL copies them as a rectangle.
+    for (uint32_t t = 0; t + 5 < item.indexCount; t += 3) {
+        float xs[6], ys[6];
+        for (int k = 0; k < 6; ++k) xs[k] = sv[idx[t + k]].position.x, ys[k] = sv[idx[t + k]].position.y;
+        const float x0 = *std::min_element(xs, xs + 6), x1 = *std::max_element(xs, xs + 6);
+        const float y0 = *std::min_element(ys, ys + 6), y1 = *std::max_element(ys, ys + 6);
+        bool upright = true;
+        for (int k = 0; k < 6 && upright; ++k)
+            upright = (xs[k] == x0 || xs[k] == x1) && (ys[k] == y0 || ys[k] == y1);
+        if (!upright) continue;
+        const Rect box = Rect::MinMaxRect(
+            std::max(std::floor(x0) - 1, bounds.xMin()), std::max(std::floor(y0) - 1, bounds.yMin()),
+            std::min(std::ceil(x1) + 1, bounds.xMax()), std::min(std::ceil(y1) + 1, bounds.yMax()));
+        if (box.width > 0 && box.height > 0) out.push_back(box);
+    }
+}
+
+void SdlDrawListRenderer::Draw(const DrawList& list, const std::vector<Rect>& areas) {
+    // Pictures are uploaded before anything is drawn; one made again at a new size changes items
+    // that did not change themselves, so the whole list is drawn.
+    const uint64_t resized = resized_;
+    for (const DrawItem& item : list.Items())
+        if (item.texture && item.indexCount > 0)
+            Upload(*item.texture,
+                   DrawnScale(*item.texture, list.Vertices() + item.firstVertex, item.vertexCount));
+    if (resized_ != resized) {
+        settled_.clear();
+        DrawArea(list, nullptr);
+        return;
+    }
+    std::vector<Rect>& settled = settled_;
+    settled.assign(areas.begin(), areas.end());
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (uint32_t i = 0; i < list.Items().size(); ++i) {
+            const Rect b = list.ItemBounds(i);
+            if (b.width <= 0 || b.height <= 0) continue;
+            bool cut = false;
+            for (const Rect& a : settled) cut = cut || (a.Overlaps(b) && !Inside(b, a));
+            if (!cut) continue;
+            sensitive_.clear();
+            ClipSensitive(list, i, sensitive_);
+            for (const Rect& box : sensitive_)
+                for (Rect& a : settled)
+                    if (a.Overlaps(box) && !Inside(box, a)) a = Union(a, box), grown = true;
+        }
+        // Areas that now overlap become one, so that no pixel is drawn twice.
+        for (size_t x = 0; x < settled.size(); ++x)
+            for (size_t y = x + 1; y < settled.size(); ++y)
+                if (settled[x].Overlaps(settled[y])) {
+                    settled[x] = Union(settled[x], settled[y]);
+                    settled.erase(settled.begin() + static_cast<std::ptrdiff_t>(y));
+                    y = x;
+                    grown = true;
+                }
+    }
+    float covered = 0;
+    for (const Rect& a : settled) covered += a.width * a.height;
+    if (covered > 0.6f * static_cast<float>(list.width()) * static_cast<float>(list.height())) {
+        settled.clear();
+        DrawArea(list, nullptr);
+        return;
+    }
+    for (const Rect& a : settled) {
+        const SDL_Rect area = ToSdl(a);
+        if (area.w > 0 && area.h > 0) DrawArea(list, &area);
+    }
+}
+
+void SdlDrawListRenderer::DrawArea(const DrawList& list, const SDL_Rect* area) {
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices());
     const auto* indices = reinterpret_cast<const int*>(list.Indices());
     const auto& items = list.Items();
     SDL_RenderSetViewport(renderer_, nullptr);
     for (const DrawPass& pass : list.Passes()) {
         SDL_Rect viewport = ToSdl(pass.viewport);
+        if (area) viewport = Intersect(viewport, *area);
+        if (viewport.w <= 0 || viewport.h <= 0) continue;
         if (pass.clearColor) {
             SDL_RenderSetClipRect(renderer_, nullptr);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -357,6 +500,7 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
         for (uint32_t i = pass.firstItem; i < pass.firstItem + pass.itemCount; ++i) {
             const DrawItem& item = items[i];
             if (item.indexCount == 0) continue;
+            if (area && !ToSdlOverlaps(list.ItemBounds(i), viewport)) continue;
             SDL_Texture* tex = nullptr;
             if (item.texture) {
                 tex = Upload(*item.texture,

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Rect.h"
+
 struct SDL_Renderer;
 struct SDL_Rect;
 struct SDL_Vertex;
@@ -26,11 +28,22 @@ public:
     SdlDrawListRenderer& operator=(const SdlDrawListRenderer&) = delete;
 
     void Draw(const DrawList& list);
+    // Draws only inside `areas` (target pixels, apart from each other), leaving every other pixel
+    // as it was, for a target that keeps its picture between frames; the pixels come out as a
+    // whole Draw makes them. Items that miss an area cost nothing there. Areas grow round items
+    // a clip would change; when they come to cover most of the target, the whole list is drawn.
+    void Draw(const DrawList& list, const std::vector<Rect>& areas);
+    bool software() const { return software_; }
+    // The areas the last Draw with areas drew in (grown as it needed); empty when it drew whole.
+    const std::vector<Rect>& DrawnAreas() const { return settled_; }
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
     // Uploads on first use and when the version changes; a file-backed picture drawn at a fraction
     // of its own size is rasterised near that size, again only when it is drawn larger.
+    void DrawArea(const DrawList& list, const SDL_Rect* area);
+    // The boxes of the item whose pixels depend on where a clip cuts them (see Draw with areas).
+    void ClipSensitive(const DrawList& list, uint32_t item, std::vector<Rect>& out);
     SDL_Texture* Upload(Texture& texture, float drawnScale = 1);
     // Draws one item's triangles, cut finer first where SDL's software raster would overflow.
     void DrawGeometry(SDL_Texture* tex, const Texture* texture, const SDL_Vertex* vertices,
@@ -43,6 +56,10 @@ private:
     std::vector<SDL_Vertex> cutVertices_;
     std::vector<int> cutIndices_;
     std::vector<int> rowStart_;
+    std::vector<Rect> settled_;
+    std::vector<Rect> sensitive_;
+    uint64_t resized_ = 0;  // uploads made again at another size, same picture  // the areas as drawn, grown
+                            // round clip-sensitive items
     bool warnedUncuttable_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/backend/Input.h"
 #include "engine/backend/InputTape.h"
@@ -14,6 +15,7 @@
 #include "engine/backend/sdl/SdlUrlOpener.h"
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
+#include "engine/render/DrawDamage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/RenderPipeline.h"
@@ -32,9 +34,12 @@ struct Window {
     bool vsync = false;
     int appliedVSync = -1;  // the Application setting last handed to the renderer
     bool minimised = false;
-    // What the window shows: the hash of the draw list last presented, while it stays valid.
+    // What the window shows: the draw list last presented, while its picture stays valid.
     bool presented = false;
-    uint64_t presentedHash = 0;
+    bool shownOnce = false;
+    DrawDamage damage;
+    std::vector<Rect> areas;
+    std::vector<SDL_Rect> rects;
 };
 Window* g_window = nullptr;
 
@@ -98,15 +103,34 @@ void Invalidate() {
 
 void RenderFrame() {
     if (!g_window || g_window->minimised) return;
+    Window& w = *g_window;
     UpdateDisplaySize();
-    RenderPipeline::Build(g_window->list, Screen::Width(), Screen::Height());
+    RenderPipeline::Build(w.list, Screen::Width(), Screen::Height());
     // An unchanged picture is neither rasterised nor presented: an idle screen costs its update.
-    const uint64_t hash = g_window->list.Hash();
-    if (g_window->presented && hash == g_window->presentedHash) return;
-    g_window->drawer->Draw(g_window->list);
-    SDL_RenderPresent(g_window->renderer);
-    g_window->presented = true;
-    g_window->presentedHash = hash;
+    const bool partial = w.damage.Compare(w.list, w.areas) && w.presented;
+    if (partial && w.areas.empty()) return;
+    // The software renderer draws into the window's own surface, which keeps its pixels between
+    // presents, so only what changed is drawn again; an accelerated one redraws whole frames.
+    if (partial && w.drawer->software())
+        w.drawer->Draw(w.list, w.areas);
+    else
+        w.drawer->Draw(w.list);
+    // What was drawn in areas goes to the window system as those areas alone.
+    const std::vector<Rect>& drawn = w.drawer->DrawnAreas();
+    if (!drawn.empty()) {
+        SDL_RenderFlush(w.renderer);
+        w.rects.clear();
+        for (const Rect& a : drawn)
+            w.rects.push_back({static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width),
+                               static_cast<int>(a.height)});
+        if (SDL_UpdateWindowSurfaceRects(w.window, w.rects.data(), static_cast<int>(w.rects.size())) != 0)
+            SDL_RenderPresent(w.renderer);
+    } else {
+        SDL_RenderPresent(w.renderer);
+    }
+    if (!w.shownOnce) Debug::Log("Window: first frame shown");
+    w.shownOnce = true;
+    w.presented = true;
 }
 
 // The picture of the last draw list, drawn again into the back buffer and read from there; it is
@@ -172,6 +196,11 @@ bool SdlWindowBackend::Open(int width, int height, std::string& error) {
     }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The software renderer draws into the window's surface; left to itself SDL may show that
+    // surface through an OpenGL texture, which without a GPU is a second software raster (Mesa's)
+    // of the whole window every frame, and its own tens of megabytes. The window system's own
+    // shared-memory picture shows it for a copy. The environment may still ask for the texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     auto w = std::make_unique<Window>();
     w->window = SDL_CreateWindow("Ostrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -1,6 +1,8 @@
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,47 @@ TEST_F(SdlAudioMixerTest, SdlBackend_DecodesAndPlaysGameClipsOnADummyDevice) {
     Audio::Shutdown();
     EXPECT_FALSE(Audio::IsReal());
     EXPECT_EQ(log.Count("Audio:"), 1) << "only the line that names the backend";
+}
+
+// The window opens the device beside its first frames: music started before the answer plays on
+// through the device, and a machine without one gets the same single line as before.
+TEST_F(SdlAudioMixerTest, InitializeInBackground_DeviceTakesOverPlayingVoicesOrStaysSilent) {
+    struct Case {
+        const char* driver;
+        bool real;
+    };
+    for (const Case& k : {Case{"dummy", true}, Case{"ostrel-no-such-driver", false}}) {
+        SCOPED_TRACE(k.driver);
+        Audio::Initialize(false);
+        ::setenv("SDL_AUDIODRIVER", k.driver, 1);
+        LogCapture log;
+        Audio::InitializeInBackground();
+        auto* music = MakeSource("Music", AudioClip::Load("sounds/InGameMusic"), true);
+        music->Play();
+        for (int i = 0; i < 500 && Audio::Opening(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Frames(1);
+        }
+        ::unsetenv("SDL_AUDIODRIVER");
+        ASSERT_FALSE(Audio::Opening());
+        if (k.real && !Audio::IsReal()) GTEST_SKIP() << "this SDL has no dummy audio driver";
+        EXPECT_EQ(Audio::IsReal(), k.real);
+        EXPECT_TRUE(music->isPlaying());
+        ASSERT_EQ(Audio::Mixer().Voices().size(), 1u);
+        EXPECT_TRUE(Audio::Mixer().Voices()[0].request.loop);
+        EXPECT_EQ(log.Count(k.real ? "playing through" : "no audio device"), 1);
+        music->Stop();
+        EXPECT_TRUE(Audio::Mixer().Voices().empty());
+        Engine::Object::DestroyImmediate(music->gameObject());
+    }
+    // A shutdown while the probe runs waits for it and stays silent.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio::InitializeInBackground();
+    Audio::Shutdown();
+    ::unsetenv("SDL_AUDIODRIVER");
+    EXPECT_FALSE(Audio::Opening());
+    Frames(2);
+    EXPECT_FALSE(Audio::IsReal());
 }
 
 }  // namespace

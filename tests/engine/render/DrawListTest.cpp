@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/DrawDamage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderPipeline.h"
@@ -260,6 +261,37 @@ TEST_F(DrawListTest, Hash_FollowsEverythingDrawnAndNothingElse) {
     EXPECT_NE(list.Hash(), shown);
     list.Reset(540, 960);
     EXPECT_NE(list.Hash(), shown);
+}
+
+// The software window redraws what DrawDamage names: a moved sprite gives the boxes it left and
+// entered, an unchanged frame none, and anything it cannot compare a whole redraw.
+TEST_F(DrawListTest, Damage_NamesTheBoxesAnItemLeftAndEnteredAndNothingElse) {
+    SpriteRenderer* moving = MakeSprite("moving", {0, 0, 0});
+    MakeSprite("still", {-2, 3, 0});
+    DrawDamage damage;
+    std::vector<Rect> areas;
+    RenderPipeline::Build(list, 540, 960);
+    EXPECT_FALSE(damage.Compare(list, areas)) << "the first list is drawn whole";
+    RenderPipeline::Build(list, 540, 960);
+    ASSERT_TRUE(damage.Compare(list, areas));
+    EXPECT_TRUE(areas.empty());
+
+    const uint32_t index = 0;  // the moving sprite sorts first (same layer and order, made first)
+    const Rect was = list.ItemBounds(index);
+    moving->transform()->SetPosition({0.5f, 0, 0});
+    RenderPipeline::Build(list, 540, 960);
+    const Rect now = list.ItemBounds(index);
+    ASSERT_TRUE(damage.Compare(list, areas));
+    ASSERT_EQ(areas.size(), 1u) << "the two boxes overlap, so they are one area";
+    EXPECT_EQ(areas[0], Rect::MinMaxRect(std::min(was.xMin(), now.xMin()), was.yMin(),
+                                         std::max(was.xMax(), now.xMax()), was.yMax()));
+
+    RenderPipeline::Build(list, 540, 720);
+    EXPECT_FALSE(damage.Compare(list, areas)) << "a new size";
+    RenderPipeline::Build(list, 540, 720);
+    EXPECT_TRUE(damage.Compare(list, areas));
+    damage.Invalidate();
+    EXPECT_FALSE(damage.Compare(list, areas));
 }
 
 }  // namespace
