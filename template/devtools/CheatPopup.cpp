@@ -3,12 +3,15 @@
 #include <charconv>
 
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/buttons/SimpleButton.h"
 #include "framework/popups/UIManager.h"
+#include "template/lobby/LevelItemList.h"
 #include "template/lobby/MainMenu.h"
+#include "template/lobby/TopBar.h"
 #include "template/records/config/GameConst.h"
 #include "template/records/stored/UserDataMgr.h"
 
@@ -106,7 +109,14 @@ void CheatPopup::ShowCheatPiratePass() {
 }
 
 void CheatPopup::UpdateUI() {
-    if (MainMenu* lobby = UIManager::Instance()->GetLobbyScene()) lobby->LoadData();
+    MainMenu* lobby = UIManager::Instance()->GetLobbyScene();
+    if (!lobby) return;
+    lobby->LoadData();
+    // The gold and the path show the record only when they are enabled; the new values are
+    // shown at once, not at the next visit of the lobby.
+    if (Engine::GameObject* bar = lobby->topBar.Get())
+        if (TopBar* topBar = bar->GetComponent<TopBar>()) topBar->LoadData();
+    if (LevelItemList* path = lobby->levelItemListObj.Get()) path->LoadData();
 }
 
 void CheatPopup::ShowError(const std::string& message) {

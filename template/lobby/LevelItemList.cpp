@@ -1,6 +1,7 @@
 #include "template/lobby/LevelItemList.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -59,7 +60,9 @@ Milestone* LevelItemList::MilestoneAt(int index) const {
 void LevelItemList::LoadLevel(int cur) {
     currentLevel = cur;
     // Odd levels one step further back, so each level keeps its side of the path.
-    startLevel = std::clamp(cur + (cur % 2 != 0 ? 1 : 0) - 4, 0, GameConst::MAX_LEVEL - NUM_MILESTONE);
+    // Wide, so a level at either end of the record's range cannot wrap round.
+    const std::int64_t first = static_cast<std::int64_t>(cur) + (cur % 2 != 0 ? 1 : 0) - 4;
+    startLevel = static_cast<int>(std::clamp<std::int64_t>(first, 0, GameConst::MAX_LEVEL - NUM_MILESTONE));
     Milestone* current = nullptr;
     for (int i = 0; i < static_cast<int>(milestoneList.size()); ++i) {
         Milestone* m = milestoneList[static_cast<std::size_t>(i)].Get();

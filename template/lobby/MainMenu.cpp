@@ -1,5 +1,9 @@
 #include "template/lobby/MainMenu.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -32,7 +36,9 @@ Engine::Vector3 LocalOf(const Engine::Ref<Engine::Transform>& t) {
 }
 
 std::string LevelLabel() {
-    return "LEVEL " + std::to_string(UserDataMgr::Instance()->GetUserData().Level + 1);
+    // Wide, so the highest level the record holds reads as the next number, not a negative one.
+    return "LEVEL " +
+           std::to_string(static_cast<std::int64_t>(UserDataMgr::Instance()->GetUserData().Level) + 1);
 }
 
 }  // namespace
@@ -90,7 +96,7 @@ void MainMenu::ShowInterstitla() {
 
 void MainMenu::LoadPreState() {
     if (LevelItemList* list = levelItemListObj.Get())
-        list->LoadLevel(UserDataMgr::Instance()->GetUserData().Level - 1);
+        list->LoadLevel(std::max(UserDataMgr::Instance()->GetUserData().Level, INT_MIN + 1) - 1);
 }
 
 void MainMenu::MoveToNextLevel() {

@@ -29,7 +29,9 @@
 #include "template/devtools/DevTools.h"
 #include "template/devtools/HandPointer.h"
 #include "template/devtools/TakeScreenshot.h"
+#include "template/lobby/LevelItemList.h"
 #include "template/lobby/MainMenu.h"
+#include "template/lobby/TopBar.h"
 #include "tests/support/PlaySceneFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -137,6 +139,17 @@ TEST_F(DevToolsScenarioTest, DevTools_LobbyBridgeOverlayAndCheatPopup) {
     Shot("devtools-cheat");
     EXPECT_NE(popup->errorText->text().find("Level"), std::string::npos) << "the refused input is named";
     EXPECT_EQ(UIManager::Instance()->TopPopup(), popup) << "and the popup stays open";
+
+    // Mended, applied: the lobby shows the new gold and level at once, the mascot on the new step.
+    popup->levelInput->SetText("9");
+    Press(Centre(popup->cheatButton->transform()));
+    Seconds(0.5f);
+    EXPECT_NE(UIManager::Instance()->TopPopup(), popup);
+    TopBar* bar = menu->topBar->GetComponent<TopBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->goldText->text(), "1.234");
+    EXPECT_EQ(menu->levelText->text(), "LEVEL 10");
+    EXPECT_EQ(menu->levelItemListObj->CurrentLevel(), 9);
 }
 
 // The overlay hidden by its button stays hidden in the next scene; the challenge scene gets its own

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,7 +98,9 @@ TEST_F(LobbyTest, LoadLevel_OffThePathLogsAndShowsThatEnd) {
         EMilestoneState all;
     } cases[] = {{-1, 0, 0, EMilestoneState::Comming},
                  {50, 38, 11, EMilestoneState::Passed},
-                 {75, 38, 11, EMilestoneState::Passed}};
+                 {75, 38, 11, EMilestoneState::Passed},
+                 {INT_MAX, 38, 11, EMilestoneState::Passed},
+                 {INT_MIN, 0, 0, EMilestoneState::Comming}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         list->LoadLevel(3);
@@ -109,6 +113,18 @@ TEST_F(LobbyTest, LoadLevel_OffThePathLogsAndShowsThatEnd) {
         EXPECT_EQ(Local(mascot), stood);
         EXPECT_FLOAT_EQ(ContentY(), ScrolledTo(c.end));
     }
+}
+
+// The developer popup takes any level up to the largest 32-bit number: the label counts on past it.
+TEST_F(LobbyTest, LoadData_TheHighestLevelReadsAsTheNextNumber) {
+    UserDataMgr::Instance()->GetUserData().Level = INT_MAX;
+    menu->LoadData();
+    EXPECT_EQ(menu->levelText->text(), "LEVEL 2147483648");
+    UserDataMgr::Instance()->GetUserData().Level = INT_MIN;
+    Engine::LogCapture log;
+    menu->LoadPreState();
+    EXPECT_EQ(log.Count("is not on the path"), 1);
+    EXPECT_EQ(list->StartLevel(), 0);
 }
 
 TEST_F(LobbyTest, LoadPreState_AtLevelZeroIsGuarded) {
