@@ -99,13 +99,18 @@ Cell NewCell(const char* name, Engine::Transform* parent) {
     return cell;
 }
 
-void CellMarks(Cell& cell) {
+// The lock and tick over a cell's pictures, handed to its item with the rest of the cell.
+void FinishCell(Cell& cell, ProfileItem* item) {
     cell.lockImage =
         Picture("Lock", cell.content, {1, 0}, {-34, 34}, {56, 56}, Sprite("sprites/profile/lock"));
     cell.lockImage->gameObject()->SetActive(false);
     cell.selectedImage =
         Picture("Tick", cell.content, {1, 1}, {-30, -30}, {54, 54}, Sprite("sprites/shop/tick"));
     cell.selectedImage->gameObject()->SetActive(false);
+    item->selectedBg = cell.selectedBg;
+    item->lockImage = cell.lockImage;
+    item->selectedImage = cell.selectedImage;
+    item->btn = cell.button;
 }
 
 // The editor's avatar or frame grid, inside the masked area it slides through.
@@ -126,26 +131,18 @@ Engine::Transform* CellPanel(const char* name, Engine::Transform* area, float x)
 Engine::GameObject* BuildAvatarItem(Engine::Transform* parent) {
     Cell cell = NewCell("AvatarItem", parent);
     auto* item = cell.root->AddComponent<AvatarItem>();
-    item->selectedBg = cell.selectedBg;
     item->icon = Picture("Icon", cell.content, kCentre, {0, 0}, {136, 136}, nullptr);
     item->frameIcon = Picture("Frame", cell.content, kCentre, {0, 0}, {172, 172}, nullptr);
-    CellMarks(cell);
-    item->lockImage = cell.lockImage;
-    item->selectedImage = cell.selectedImage;
-    item->btn = cell.button;
+    FinishCell(cell, item);
     return cell.root;
 }
 
 Engine::GameObject* BuildFrameItem(Engine::Transform* parent) {
     Cell cell = NewCell("FrameItem", parent);
     auto* item = cell.root->AddComponent<FrameItem>();
-    item->selectedBg = cell.selectedBg;
     item->avatarIcon = Picture("Avatar", cell.content, kCentre, {0, 0}, {136, 136}, nullptr);
     item->icon = Picture("Icon", cell.content, kCentre, {0, 0}, {172, 172}, nullptr);
-    CellMarks(cell);
-    item->lockImage = cell.lockImage;
-    item->selectedImage = cell.selectedImage;
-    item->btn = cell.button;
+    FinishCell(cell, item);
     return cell.root;
 }
 
