@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/buttons/SimpleButton.h"
@@ -69,6 +70,21 @@ Vantix::Tools::UI::SimpleButton* Pill(const std::string& name, Engine::Transform
     button->targetGraphic = pill;
     button->title = title;
     return button;
+}
+
+Engine::InputField* TextField(Engine::Image* box, Engine::Vector2 inner, const std::string& hint,
+                              int fontSize, int hintFontSize, Engine::Color hintColor,
+                              Engine::TextAnchor alignment, Engine::FontStyle style) {
+    Engine::Label* typed = Text("Text", box->transform(), kCentre, {0, 0}, inner, "", fontSize, style);
+    typed->alignment = alignment;
+    Engine::Label* placeholder = Text("Placeholder", box->transform(), kCentre, {0, 0}, inner, hint,
+                                      hintFontSize, Engine::FontStyle::Normal, hintColor);
+    placeholder->alignment = alignment;
+    auto* input = box->gameObject()->AddComponent<Engine::InputField>();
+    input->targetGraphic = box;
+    input->textComponent = typed;
+    input->placeholder = placeholder;
+    return input;
 }
 
 }  // namespace PopupKit

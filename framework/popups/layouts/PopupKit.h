@@ -6,12 +6,14 @@
 #include "engine/base/Color.h"
 #include "engine/base/Vector2.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/Label.h"
 
 namespace Engine {
 class Canvas;
 class CanvasGroup;
 class GameObject;
 class Image;
+class InputField;
 class Label;
 class Sprite;
 class Transform;
@@ -51,5 +53,11 @@ Engine::Label* Text(const std::string& name, Engine::Transform* parent, Engine::
 Vantix::Tools::UI::SimpleButton* Pill(const std::string& name, Engine::Transform* parent,
                                       Engine::Vector2 anchor, Engine::Vector2 at, Engine::Vector2 size,
                                       const std::string& caption, Engine::Color color, int fontSize = 60);
+// Makes `box` a text box: the typed text and its hint ("Text" and "Placeholder") fill `inner` at its
+// centre.
+Engine::InputField* TextField(Engine::Image* box, Engine::Vector2 inner, const std::string& hint,
+                              int fontSize, int hintFontSize, Engine::Color hintColor = kSoftInk,
+                              Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter,
+                              Engine::FontStyle style = Engine::FontStyle::Normal);
 
 }  // namespace PopupKit

@@ -210,14 +210,8 @@ Engine::GameObject* BuildEnterPlayerNamePopup(Engine::Transform* parent) {
         UI::NewImage("NameInput", c, {720, 140}, Color::White(), Engine::Sprite::Load("sprites/ui/text_box")),
         40);
     UI::Place(field->gameObject(), kTop, {0, -400}, {720, 140});
-    Engine::Label* typed = Text("Text", field->transform(), kCentre, {0, 0}, {660, 120}, "", 50);
-    typed->wrap = false;
-    Engine::Label* hint = Text("Placeholder", field->transform(), kCentre, {0, 0}, {660, 120}, "Your name",
-                               50, Engine::FontStyle::Normal, kGrey);
-    auto* input = field->gameObject()->AddComponent<Engine::InputField>();
-    input->targetGraphic = field;
-    input->textComponent = typed;
-    input->placeholder = hint;
+    Engine::InputField* input = TextField(field, {660, 120}, "Your name", 50, 50, kGrey);
+    input->textComponent.Get()->wrap = false;
     input->characterLimit = 20;
     popup->nameInput = input;
 

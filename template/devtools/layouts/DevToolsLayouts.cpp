@@ -62,15 +62,8 @@ Engine::InputField* NumberRow(Engine::Transform* card, float y, const char* name
     UI::Place(box->gameObject(), kCentre, {150, y}, {440, 120});
     box->type = Engine::ImageType::Sliced;
     for (float& b : box->border) b = 50;
-    Engine::Label* typed = Text("Text", box->transform(), kCentre, {0, 0}, {380, 100}, "", 50);
-    typed->alignment = Engine::TextAnchor::MiddleLeft;
-    Engine::Label* placeholder = Text("Placeholder", box->transform(), kCentre, {0, 0}, {380, 100}, hint, 44,
-                                      Engine::FontStyle::Normal, kSoftInk);
-    placeholder->alignment = Engine::TextAnchor::MiddleLeft;
-    auto* input = box->gameObject()->AddComponent<Engine::InputField>();
-    input->targetGraphic = box;
-    input->textComponent = typed;
-    input->placeholder = placeholder;
+    Engine::InputField* input =
+        TextField(box, {380, 100}, hint, 50, 44, kSoftInk, Engine::TextAnchor::MiddleLeft);
     input->characterLimit = 10;
     return input;
 }

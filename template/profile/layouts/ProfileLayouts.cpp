@@ -209,15 +209,8 @@ Engine::GameObject* BuildProfilePopup(Engine::Transform* parent) {
     UI::Place(field->gameObject(), kCentre, {0, 160}, {760, 120});
     field->type = Engine::ImageType::Sliced;
     for (float& b : field->border) b = 40;
-    Engine::Label* typed =
-        Text("Text", field->transform(), kCentre, {0, 0}, {700, 100}, "", 52, Engine::FontStyle::Bold);
-    Engine::Label* hint = Text("Placeholder", field->transform(), kCentre, {0, 0}, {700, 100}, "Your name",
-                               52, Engine::FontStyle::Normal, kSoftInk);
-    auto* input = field->gameObject()->AddComponent<Engine::InputField>();
-    input->targetGraphic = field;
-    input->textComponent = typed;
-    input->placeholder = hint;
-    popup->nameInputField = input;
+    popup->nameInputField = TextField(field, {700, 100}, "Your name", 52, 52, kSoftInk,
+                                      Engine::TextAnchor::MiddleCenter, Engine::FontStyle::Bold);
 
     Engine::Image* tabs = Rounded("Tabs", e, {0, 30}, {840, 110}, kBar, "pill", 55);
     tabs->raycastTarget = true;

@@ -96,15 +96,8 @@ void Feedback(RateManager& sheet, Engine::Transform* panel) {
     UI::Place(field->gameObject(), kBottom, {0, 85}, {880, 170});
     field->type = Engine::ImageType::Sliced;
     for (float& b : field->border) b = 40;
-    Engine::Label* typed = Text("Text", field->transform(), kCentre, {0, 0}, {820, 130}, "", 42);
-    typed->alignment = Engine::TextAnchor::UpperLeft;
-    Engine::Label* hint = Text("Placeholder", field->transform(), kCentre, {0, 0}, {820, 130},
-                               "Tell us what you would change", 42, Engine::FontStyle::Normal, kSoftInk);
-    hint->alignment = Engine::TextAnchor::UpperLeft;
-    auto* input = field->gameObject()->AddComponent<Engine::InputField>();
-    input->targetGraphic = field;
-    input->textComponent = typed;
-    input->placeholder = hint;
+    Engine::InputField* input = TextField(field, {820, 130}, "Tell us what you would change", 42, 42,
+                                          kSoftInk, Engine::TextAnchor::UpperLeft);
     input->multiLine = true;
     input->characterLimit = 500;
 }
