@@ -72,6 +72,16 @@ Vantix::Tools::UI::SimpleButton* Pill(const std::string& name, Engine::Transform
     return button;
 }
 
+Vantix::Tools::UI::SimpleButton* CloseCross(Engine::Transform* parent, Engine::Vector2 anchor,
+                                            Engine::Vector2 at, const std::string& name) {
+    Vantix::Tools::UI::SimpleButton* close = Pill(name, parent, anchor, at, {110, 110}, "", kGrey, 48);
+    Engine::Image* cross = UI::NewImage("Icon", close->_content.Get(), {70, 70}, Engine::Color::White(),
+                                        Engine::Sprite::Load("sprites/ui/close"));
+    UI::Place(cross->gameObject(), kCentre, {0, 0}, {70, 70});
+    cross->raycastTarget = false;
+    return close;
+}
+
 Engine::InputField* TextField(Engine::Image* box, Engine::Vector2 inner, const std::string& hint,
                               int fontSize, int hintFontSize, Engine::Color hintColor,
                               Engine::TextAnchor alignment, Engine::FontStyle style) {

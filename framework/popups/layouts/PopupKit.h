@@ -53,6 +53,10 @@ Engine::Label* Text(const std::string& name, Engine::Transform* parent, Engine::
 Vantix::Tools::UI::SimpleButton* Pill(const std::string& name, Engine::Transform* parent,
                                       Engine::Vector2 anchor, Engine::Vector2 at, Engine::Vector2 size,
                                       const std::string& caption, Engine::Color color, int fontSize = 60);
+// A round grey button with a white cross, by default in the top-right corner of `parent`.
+Vantix::Tools::UI::SimpleButton* CloseCross(Engine::Transform* parent, Engine::Vector2 anchor = {1, 1},
+                                            Engine::Vector2 at = {-80, -80},
+                                            const std::string& name = "CloseButton");
 // Makes `box` a text box: the typed text and its hint ("Text" and "Placeholder") fill `inner` at its
 // centre.
 Engine::InputField* TextField(Engine::Image* box, Engine::Vector2 inner, const std::string& hint,

@@ -69,13 +69,6 @@ void Ribbon(Engine::Transform* card, const char* title) {
          Color::White());
 }
 
-SimpleButton* CloseCross(Engine::Transform* card) {
-    SimpleButton* close = Pill("BackButton", card, {1, 1}, {-80, -80}, {110, 110}, "", kGrey, 48);
-    Picture("Icon", close->_content.Get(), kCentre, {0, 0}, {70, 70},
-            Engine::Sprite::Load("sprites/ui/close"));
-    return close;
-}
-
 // A tab: a pill in the accent colour when on, a pale one when off, and the engine button that
 // flips it.
 StateButton* Tab(Engine::Transform* parent, const char* name, const char* caption, float x) {
@@ -156,7 +149,7 @@ Engine::GameObject* BuildLeaderboardsUI(Engine::Transform* parent) {
     popup->bgGroup = Group(card->gameObject());
     Engine::Transform* c = card->transform();
     Ribbon(c, "Leaderboard");
-    popup->backButton = CloseCross(c);
+    popup->backButton = CloseCross(c, {1, 1}, {-80, -80}, "BackButton");
     popup->timeCountdownText =
         Text("TimeCountdown", c, kTop, {0, -160}, {700, 60}, "", 38, Engine::FontStyle::Normal, kSoftInk);
     popup->weeklyButton = Tab(c, "WeeklyButton", "Weekly", -210);

@@ -161,12 +161,7 @@ Engine::GameObject* BuildCheatPopup(Engine::Transform* parent) {
         Pill("PiggyBankButton", c, kCentre, {0, -430}, {260, 120}, "Piggy", kDevPurple, 44);
     popup->piratePassButton =
         Pill("PiratePassButton", c, kCentre, {290, -430}, {260, 120}, "Pass", kDevPurple, 44);
-    SimpleButton* close = Pill("CloseButton", c, {1, 1}, {-80, -80}, {110, 110}, "", kGrey, 48);
-    Engine::Image* cross = UI::NewImage("Icon", close->_content.Get(), {70, 70}, Color::White(),
-                                        Engine::Sprite::Load("sprites/ui/close"));
-    UI::Place(cross->gameObject(), kCentre, {0, 0}, {70, 70});
-    cross->raycastTarget = false;
-    popup->closeButton = close;
+    popup->closeButton = CloseCross(c);
     return canvas->gameObject();
 }
 

@@ -50,13 +50,6 @@ SimpleButton* TapCover(Engine::Transform* parent) {
     return button;
 }
 
-// A round grey button with a white cross.
-SimpleButton* CloseCross(Engine::Transform* card) {
-    SimpleButton* close = Pill("CloseButton", card, {1, 1}, {-80, -80}, {110, 110}, "", kGrey, 48);
-    Picture("Icon", close->_content.Get(), kCentre, {0, 0}, {70, 70}, UiArt("close"));
-    return close;
-}
-
 // A switch row of the settings card: icon, name, and a switch showing gOn (knob right, green) or
 // gOff (knob left, grey).
 Pindle::Toggle* SwitchRow(Engine::Transform* card, float y, const char* name, const char* icon) {

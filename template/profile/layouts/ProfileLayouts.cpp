@@ -57,12 +57,6 @@ Engine::Image* Rounded(const char* name, Engine::Transform* parent, Vector2 at, 
     return image;
 }
 
-SimpleButton* CloseCross(Engine::Transform* card) {
-    SimpleButton* close = Pill("CloseButton", card, {1, 1}, {-80, -80}, {110, 110}, "", kGrey, 48);
-    Picture("Icon", close->_content.Get(), kCentre, {0, 0}, {70, 70}, Sprite("sprites/ui/close"));
-    return close;
-}
-
 // A statistic of the general panel: its value over its caption on a pale tile.
 Engine::Label* Stat(Engine::Transform* panel, const char* name, Vector2 at, const char* caption) {
     Engine::Image* tile = Rounded(name, panel, at, {400, 190}, kTile);
