@@ -1,5 +1,7 @@
 #include "framework/popups/layouts/PopupKit.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
@@ -43,6 +45,15 @@ Engine::Image* Card(const std::string& name, Engine::Transform* parent, Engine::
     return card;
 }
 
+Engine::Image* Picture(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
+                       Engine::Vector2 at, Engine::Vector2 size, std::shared_ptr<Engine::Sprite> sprite,
+                       Engine::Color color) {
+    Engine::Image* image = UI::NewImage(name, parent, size, color, std::move(sprite));
+    UI::Place(image->gameObject(), anchor, at, size);
+    image->raycastTarget = false;
+    return image;
+}
+
 Engine::Label* Text(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
                     Engine::Vector2 at, Engine::Vector2 size, const std::string& text, int fontSize,
                     Engine::FontStyle style, Engine::Color color) {
@@ -75,10 +86,8 @@ Vantix::Tools::UI::SimpleButton* Pill(const std::string& name, Engine::Transform
 Vantix::Tools::UI::SimpleButton* CloseCross(Engine::Transform* parent, Engine::Vector2 anchor,
                                             Engine::Vector2 at, const std::string& name) {
     Vantix::Tools::UI::SimpleButton* close = Pill(name, parent, anchor, at, {110, 110}, "", kGrey, 48);
-    Engine::Image* cross = UI::NewImage("Icon", close->_content.Get(), {70, 70}, Engine::Color::White(),
-                                        Engine::Sprite::Load("sprites/ui/close"));
-    UI::Place(cross->gameObject(), kCentre, {0, 0}, {70, 70});
-    cross->raycastTarget = false;
+    Picture("Icon", close->_content.Get(), kCentre, {0, 0}, {70, 70},
+            Engine::Sprite::Load("sprites/ui/close"));
     return close;
 }
 

@@ -47,6 +47,10 @@ Engine::CanvasGroup* Group(Engine::GameObject* go);
 Engine::Image* Backdrop(Engine::Transform* parent, Engine::Color color = kDim);
 Engine::Image* Card(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
                     Engine::Vector2 size, Engine::Color color = Engine::Color::White());
+// An image that lets touches through.
+Engine::Image* Picture(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
+                       Engine::Vector2 at, Engine::Vector2 size, std::shared_ptr<Engine::Sprite> sprite,
+                       Engine::Color color = Engine::Color::White());
 Engine::Label* Text(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
                     Engine::Vector2 at, Engine::Vector2 size, const std::string& text, int fontSize,
                     Engine::FontStyle style = Engine::FontStyle::Normal, Engine::Color color = kInk);

@@ -46,14 +46,6 @@ std::shared_ptr<Engine::Sprite> BoardArt(const char* name) {
     return Engine::Sprite::Load(std::string("sprites/leaderboards/") + name);
 }
 
-Engine::Image* Picture(const char* name, Engine::Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
-                       std::shared_ptr<Engine::Sprite> sprite) {
-    Engine::Image* image = UI::NewImage(name, parent, size, Color::White(), std::move(sprite));
-    UI::Place(image->gameObject(), anchor, at, size);
-    image->raycastTarget = false;
-    return image;
-}
-
 Engine::Image* Sliced(Engine::Image* image, float border) {
     image->type = Engine::ImageType::Sliced;
     for (float& b : image->border) b = border;

@@ -34,14 +34,6 @@ std::shared_ptr<Engine::Sprite> UiArt(const char* name) {
     return Engine::Sprite::Load(std::string("sprites/ui/") + name);
 }
 
-Engine::Image* Picture(const char* name, Engine::Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
-                       std::shared_ptr<Engine::Sprite> sprite) {
-    Engine::Image* image = UI::NewImage(name, parent, size, Color::White(), std::move(sprite));
-    UI::Place(image->gameObject(), anchor, at, size);
-    image->raycastTarget = false;
-    return image;
-}
-
 // A full-screen dim cover that takes every tap as a click.
 SimpleButton* TapCover(Engine::Transform* parent) {
     Engine::Image* cover = Backdrop(parent);

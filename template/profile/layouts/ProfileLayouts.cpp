@@ -41,14 +41,6 @@ std::shared_ptr<Engine::Sprite> Sprite(const std::string& path) {
     return Engine::Sprite::Load(path);
 }
 
-Engine::Image* Picture(const char* name, Engine::Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
-                       std::shared_ptr<Engine::Sprite> sprite, Color color = Color::White()) {
-    Engine::Image* image = UI::NewImage(name, parent, size, color, std::move(sprite));
-    UI::Place(image->gameObject(), anchor, at, size);
-    image->raycastTarget = false;
-    return image;
-}
-
 Engine::Image* Rounded(const char* name, Engine::Transform* parent, Vector2 at, Vector2 size, Color color,
                        const char* art = "card", float border = 60) {
     Engine::Image* image = Picture(name, parent, kCentre, at, size, Art(art), color);

@@ -46,14 +46,6 @@ std::shared_ptr<Engine::Sprite> UiArt(const char* name) {
     return Engine::Sprite::Load(std::string("sprites/ui/") + name);
 }
 
-Engine::Image* Picture(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 at,
-                       Vector2 size, std::shared_ptr<Engine::Sprite> sprite, Color color = Color::White()) {
-    Engine::Image* image = UI::NewImage(name, parent, size, color, std::move(sprite));
-    UI::Place(image->gameObject(), anchor, at, size);
-    image->raycastTarget = false;
-    return image;
-}
-
 // The five stars: grey ones that take the taps, each with its lit star over it.
 void StarRow(RateManager& sheet, Engine::Transform* panel) {
     const Vector2 size{kStarStep * 4 + kStarSize, kStarSize};
