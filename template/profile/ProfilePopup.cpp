@@ -51,6 +51,26 @@ void SetActive(Engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 
+// Empties `panel` and fills it again from `made`, one cell a config row, each told its id; no cells
+// without the rows or the template.
+template <typename Item, typename Row, typename SetId>
+void RemakeCells(Engine::Transform* panel, std::vector<Engine::Ref<Item>>& list, const Engine::Template* made,
+                 const std::vector<Row>* rows, ProfilePopup* popup, SetId setId) {
+    if (!panel) return;
+    for (int i = panel->childCount() - 1; i >= 0; --i)
+        Engine::Object::DestroyImmediate(panel->GetChild(i)->gameObject());
+    list.clear();
+    if (!rows || !made) return;
+    for (const auto& row : *rows) {
+        Engine::GameObject* go = Engine::Instantiate(made, panel);
+        Item* cell = go ? go->GetComponent<Item>() : nullptr;
+        if (!cell) continue;
+        cell->SetDelegate(popup);
+        setId(cell, row.id);
+        list.push_back(cell);
+    }
+}
+
 }  // namespace
 
 std::string ProfilePopup::ShownName(const std::string& name) {
@@ -92,34 +112,12 @@ void ProfilePopup::OnDestroy() {
 }
 
 void ProfilePopup::BuildCells() {
-    if (Engine::Transform* panel = avatarPanel.Get()) {
-        for (int i = panel->childCount() - 1; i >= 0; --i)
-            Engine::Object::DestroyImmediate(panel->GetChild(i)->gameObject());
-        avatarItemList.clear();
-        if (avatarImageSO && avatarItemTemplate)
-            for (const auto& row : avatarImageSO->avatarConfigList) {
-                Engine::GameObject* made = Engine::Instantiate(avatarItemTemplate, panel);
-                AvatarItem* cell = made ? made->GetComponent<AvatarItem>() : nullptr;
-                if (!cell) continue;
-                cell->SetDelegate(this);
-                cell->AvatarId(row.id);
-                avatarItemList.push_back(cell);
-            }
-    }
-    if (Engine::Transform* panel = framePanel.Get()) {
-        for (int i = panel->childCount() - 1; i >= 0; --i)
-            Engine::Object::DestroyImmediate(panel->GetChild(i)->gameObject());
-        frameItemList.clear();
-        if (frameImageSO && frameItemTemplate)
-            for (const auto& row : frameImageSO->frameConfigList) {
-                Engine::GameObject* made = Engine::Instantiate(frameItemTemplate, panel);
-                FrameItem* cell = made ? made->GetComponent<FrameItem>() : nullptr;
-                if (!cell) continue;
-                cell->SetDelegate(this);
-                cell->FrameId(row.id);
-                frameItemList.push_back(cell);
-            }
-    }
+    RemakeCells(avatarPanel.Get(), avatarItemList, avatarItemTemplate,
+                avatarImageSO ? &avatarImageSO->avatarConfigList : nullptr, this,
+                [](AvatarItem* cell, int id) { cell->AvatarId(id); });
+    RemakeCells(framePanel.Get(), frameItemList, frameItemTemplate,
+                frameImageSO ? &frameImageSO->frameConfigList : nullptr, this,
+                [](FrameItem* cell, int id) { cell->FrameId(id); });
 }
 
 Engine::Routine ProfilePopup::PushRoutine(std::shared_ptr<const PopupInfo>) {

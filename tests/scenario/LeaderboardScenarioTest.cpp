@@ -45,13 +45,7 @@ protected:
         return popup && popup->gameObject()->activeInHierarchy() ? popup : nullptr;
     }
     static int Calls(const char* call) { return Sdk::Registry::LocalOnlineServices().journal().Count(call); }
-    static void Shot(const std::string& name) {
-        for (int height : {960, 1170}) {
-            Engine::OffscreenRenderer off(540, height);
-            off.RenderWorld();
-            EXPECT_TRUE(off.SavePng(::testing::TempDir() + name + "-540x" + std::to_string(height) + ".png"));
-        }
-    }
+    static void Shot(const std::string& name) { Testing::SaveShots(name); }
 };
 
 // A new player through the pointer: the lobby's leaderboard button asks for a name, the typed

@@ -47,26 +47,6 @@ protected:
             Frames(1);
         }
     }
-    // The centre of `t` when nothing covers it, as the end-screen answers find their buttons.
-    static bool Reachable(Engine::Transform* t, Vector2& at) {
-        if (!t || !t->gameObject()->activeInHierarchy()) return false;
-        Engine::Canvas::UpdateAllLayouts();
-        Engine::Vector3 corners[4];
-        static_cast<Engine::RectTransform*>(t)->GetWorldCorners(corners);
-        at = {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        Engine::Graphic* top = Engine::EventSystem::Raycast(at);
-        return top && top->transform()->IsChildOf(t);
-    }
-    // Taps `t` through the input queue once it can be reached.
-    bool Tap(Engine::Transform* t) {
-        Vector2 at;
-        if (RunUntil([&] { return Reachable(t, at); }, 2.0f) < 0) return false;
-        Engine::Input::QueuePointer(0, at, Engine::PointerPhase::Down);
-        Frames(1);
-        Engine::Input::QueuePointer(0, at, Engine::PointerPhase::Up);
-        Frames(1);
-        return true;
-    }
     static Engine::Transform* Part(Engine::Component* box, const char* path) {
         return box ? box->transform()->Find(path) : nullptr;
     }

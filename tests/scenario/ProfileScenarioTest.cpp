@@ -24,6 +24,7 @@
 #include "template/records/config/GameConst.h"
 #include "template/records/stored/ProfileMgr.h"
 #include "template/scenes/TemplatePopups.h"
+#include "tests/support/ScreenProbe.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -42,20 +43,11 @@ protected:
         cam->transform()->SetPosition({0, 0, -10});
         Frames(1);
     }
-    static bool Reachable(Engine::Transform* t, Vector2& at) {
-        if (!t || !t->gameObject()->activeInHierarchy()) return false;
-        Engine::Canvas::UpdateAllLayouts();
-        Engine::Vector3 corners[4];
-        static_cast<Engine::RectTransform*>(t)->GetWorldCorners(corners);
-        at = {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        Engine::Graphic* top = Engine::EventSystem::Raycast(at);
-        return top && top->transform()->IsChildOf(t);
-    }
     // A tap at the centre of `t` once the finger can meet it there (panels slide in first).
     bool Tap(Engine::Component* c) {
         Vector2 at;
-        for (int i = 0; i < 180 && !Reachable(c->transform(), at); ++i) Frames(1);
-        if (!Reachable(c->transform(), at)) return false;
+        for (int i = 0; i < 180 && !Testing::Reachable(c->transform(), at); ++i) Frames(1);
+        if (!Testing::Reachable(c->transform(), at)) return false;
         Engine::Input::QueuePointer(0, at, Engine::PointerPhase::Down);
         Frames(1);
         Engine::Input::QueuePointer(0, at, Engine::PointerPhase::Up);

@@ -28,6 +28,7 @@
 #include "sdk/Registry.h"
 #include "services/analytics/ITrackingObject.h"
 #include "services/analytics/TrackingManager.h"
+#include "tests/support/ScreenProbe.h"
 #include "tests/support/WorldFixture.h"
 
 namespace Testing {
@@ -127,15 +128,7 @@ protected:
         return ended;
     }
     // The centre of `t` when nothing covers it, as a player would find the button.
-    static bool Reachable(Engine::Transform* t, Engine::Vector2& at) {
-        if (!t || !t->gameObject()->activeInHierarchy()) return false;
-        Engine::Canvas::UpdateAllLayouts();
-        Engine::Vector3 corners[4];
-        static_cast<Engine::RectTransform*>(t)->GetWorldCorners(corners);
-        at = {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        Engine::Graphic* top = Engine::EventSystem::Raycast(at);
-        return top && top->transform()->IsChildOf(t);
-    }
+    static bool Reachable(Engine::Transform* t, Engine::Vector2& at) { return Testing::Reachable(t, at); }
     // Taps `t` through the input queue once it can be reached; false when it never could be.
     bool Tap(Engine::Transform* t, float within = 2.0f) {
         Engine::Vector2 at;

@@ -1,10 +1,13 @@
 #include "framework/popups/layouts/PopupKit.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/buttons/SimpleButton.h"
@@ -42,6 +45,15 @@ Engine::Image* Card(const std::string& name, Engine::Transform* parent, Engine::
     return card;
 }
 
+Engine::Image* Picture(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
+                       Engine::Vector2 at, Engine::Vector2 size, std::shared_ptr<Engine::Sprite> sprite,
+                       Engine::Color color) {
+    Engine::Image* image = UI::NewImage(name, parent, size, color, std::move(sprite));
+    UI::Place(image->gameObject(), anchor, at, size);
+    image->raycastTarget = false;
+    return image;
+}
+
 Engine::Label* Text(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
                     Engine::Vector2 at, Engine::Vector2 size, const std::string& text, int fontSize,
                     Engine::FontStyle style, Engine::Color color) {
@@ -69,6 +81,29 @@ Vantix::Tools::UI::SimpleButton* Pill(const std::string& name, Engine::Transform
     button->targetGraphic = pill;
     button->title = title;
     return button;
+}
+
+Vantix::Tools::UI::SimpleButton* CloseCross(Engine::Transform* parent, Engine::Vector2 anchor,
+                                            Engine::Vector2 at, const std::string& name) {
+    Vantix::Tools::UI::SimpleButton* close = Pill(name, parent, anchor, at, {110, 110}, "", kGrey, 48);
+    Picture("Icon", close->_content.Get(), kCentre, {0, 0}, {70, 70},
+            Engine::Sprite::Load("sprites/ui/close"));
+    return close;
+}
+
+Engine::InputField* TextField(Engine::Image* box, Engine::Vector2 inner, const std::string& hint,
+                              int fontSize, int hintFontSize, Engine::Color hintColor,
+                              Engine::TextAnchor alignment, Engine::FontStyle style) {
+    Engine::Label* typed = Text("Text", box->transform(), kCentre, {0, 0}, inner, "", fontSize, style);
+    typed->alignment = alignment;
+    Engine::Label* placeholder = Text("Placeholder", box->transform(), kCentre, {0, 0}, inner, hint,
+                                      hintFontSize, Engine::FontStyle::Normal, hintColor);
+    placeholder->alignment = alignment;
+    auto* input = box->gameObject()->AddComponent<Engine::InputField>();
+    input->targetGraphic = box;
+    input->textComponent = typed;
+    input->placeholder = placeholder;
+    return input;
 }
 
 }  // namespace PopupKit

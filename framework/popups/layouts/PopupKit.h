@@ -6,12 +6,14 @@
 #include "engine/base/Color.h"
 #include "engine/base/Vector2.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/Label.h"
 
 namespace Engine {
 class Canvas;
 class CanvasGroup;
 class GameObject;
 class Image;
+class InputField;
 class Label;
 class Sprite;
 class Transform;
@@ -45,11 +47,25 @@ Engine::CanvasGroup* Group(Engine::GameObject* go);
 Engine::Image* Backdrop(Engine::Transform* parent, Engine::Color color = kDim);
 Engine::Image* Card(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
                     Engine::Vector2 size, Engine::Color color = Engine::Color::White());
+// An image that lets touches through.
+Engine::Image* Picture(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
+                       Engine::Vector2 at, Engine::Vector2 size, std::shared_ptr<Engine::Sprite> sprite,
+                       Engine::Color color = Engine::Color::White());
 Engine::Label* Text(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
                     Engine::Vector2 at, Engine::Vector2 size, const std::string& text, int fontSize,
                     Engine::FontStyle style = Engine::FontStyle::Normal, Engine::Color color = kInk);
 Vantix::Tools::UI::SimpleButton* Pill(const std::string& name, Engine::Transform* parent,
                                       Engine::Vector2 anchor, Engine::Vector2 at, Engine::Vector2 size,
                                       const std::string& caption, Engine::Color color, int fontSize = 60);
+// A round grey button with a white cross, by default in the top-right corner of `parent`.
+Vantix::Tools::UI::SimpleButton* CloseCross(Engine::Transform* parent, Engine::Vector2 anchor = {1, 1},
+                                            Engine::Vector2 at = {-80, -80},
+                                            const std::string& name = "CloseButton");
+// Makes `box` a text box: the typed text and its hint ("Text" and "Placeholder") fill `inner` at its
+// centre.
+Engine::InputField* TextField(Engine::Image* box, Engine::Vector2 inner, const std::string& hint,
+                              int fontSize, int hintFontSize, Engine::Color hintColor = kSoftInk,
+                              Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter,
+                              Engine::FontStyle style = Engine::FontStyle::Normal);
 
 }  // namespace PopupKit

@@ -46,14 +46,6 @@ std::shared_ptr<Engine::Sprite> BoardArt(const char* name) {
     return Engine::Sprite::Load(std::string("sprites/leaderboards/") + name);
 }
 
-Engine::Image* Picture(const char* name, Engine::Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
-                       std::shared_ptr<Engine::Sprite> sprite) {
-    Engine::Image* image = UI::NewImage(name, parent, size, Color::White(), std::move(sprite));
-    UI::Place(image->gameObject(), anchor, at, size);
-    image->raycastTarget = false;
-    return image;
-}
-
 Engine::Image* Sliced(Engine::Image* image, float border) {
     image->type = Engine::ImageType::Sliced;
     for (float& b : image->border) b = border;
@@ -67,13 +59,6 @@ void Ribbon(Engine::Transform* card, const char* title) {
     ribbon->raycastTarget = false;
     Text("Title", ribbon->transform(), kCentre, {0, 4}, {600, 130}, title, 72, Engine::FontStyle::Bold,
          Color::White());
-}
-
-SimpleButton* CloseCross(Engine::Transform* card) {
-    SimpleButton* close = Pill("BackButton", card, {1, 1}, {-80, -80}, {110, 110}, "", kGrey, 48);
-    Picture("Icon", close->_content.Get(), kCentre, {0, 0}, {70, 70},
-            Engine::Sprite::Load("sprites/ui/close"));
-    return close;
 }
 
 // A tab: a pill in the accent colour when on, a pale one when off, and the engine button that
@@ -156,7 +141,7 @@ Engine::GameObject* BuildLeaderboardsUI(Engine::Transform* parent) {
     popup->bgGroup = Group(card->gameObject());
     Engine::Transform* c = card->transform();
     Ribbon(c, "Leaderboard");
-    popup->backButton = CloseCross(c);
+    popup->backButton = CloseCross(c, {1, 1}, {-80, -80}, "BackButton");
     popup->timeCountdownText =
         Text("TimeCountdown", c, kTop, {0, -160}, {700, 60}, "", 38, Engine::FontStyle::Normal, kSoftInk);
     popup->weeklyButton = Tab(c, "WeeklyButton", "Weekly", -210);
@@ -210,14 +195,8 @@ Engine::GameObject* BuildEnterPlayerNamePopup(Engine::Transform* parent) {
         UI::NewImage("NameInput", c, {720, 140}, Color::White(), Engine::Sprite::Load("sprites/ui/text_box")),
         40);
     UI::Place(field->gameObject(), kTop, {0, -400}, {720, 140});
-    Engine::Label* typed = Text("Text", field->transform(), kCentre, {0, 0}, {660, 120}, "", 50);
-    typed->wrap = false;
-    Engine::Label* hint = Text("Placeholder", field->transform(), kCentre, {0, 0}, {660, 120}, "Your name",
-                               50, Engine::FontStyle::Normal, kGrey);
-    auto* input = field->gameObject()->AddComponent<Engine::InputField>();
-    input->targetGraphic = field;
-    input->textComponent = typed;
-    input->placeholder = hint;
+    Engine::InputField* input = TextField(field, {660, 120}, "Your name", 50, 50, kGrey);
+    input->textComponent.Get()->wrap = false;
     input->characterLimit = 20;
     popup->nameInput = input;
 

@@ -62,15 +62,8 @@ Engine::InputField* NumberRow(Engine::Transform* card, float y, const char* name
     UI::Place(box->gameObject(), kCentre, {150, y}, {440, 120});
     box->type = Engine::ImageType::Sliced;
     for (float& b : box->border) b = 50;
-    Engine::Label* typed = Text("Text", box->transform(), kCentre, {0, 0}, {380, 100}, "", 50);
-    typed->alignment = Engine::TextAnchor::MiddleLeft;
-    Engine::Label* placeholder = Text("Placeholder", box->transform(), kCentre, {0, 0}, {380, 100}, hint, 44,
-                                      Engine::FontStyle::Normal, kSoftInk);
-    placeholder->alignment = Engine::TextAnchor::MiddleLeft;
-    auto* input = box->gameObject()->AddComponent<Engine::InputField>();
-    input->targetGraphic = box;
-    input->textComponent = typed;
-    input->placeholder = placeholder;
+    Engine::InputField* input =
+        TextField(box, {380, 100}, hint, 50, 44, kSoftInk, Engine::TextAnchor::MiddleLeft);
     input->characterLimit = 10;
     return input;
 }
@@ -168,12 +161,7 @@ Engine::GameObject* BuildCheatPopup(Engine::Transform* parent) {
         Pill("PiggyBankButton", c, kCentre, {0, -430}, {260, 120}, "Piggy", kDevPurple, 44);
     popup->piratePassButton =
         Pill("PiratePassButton", c, kCentre, {290, -430}, {260, 120}, "Pass", kDevPurple, 44);
-    SimpleButton* close = Pill("CloseButton", c, {1, 1}, {-80, -80}, {110, 110}, "", kGrey, 48);
-    Engine::Image* cross = UI::NewImage("Icon", close->_content.Get(), {70, 70}, Color::White(),
-                                        Engine::Sprite::Load("sprites/ui/close"));
-    UI::Place(cross->gameObject(), kCentre, {0, 0}, {70, 70});
-    cross->raycastTarget = false;
-    popup->closeButton = close;
+    popup->closeButton = CloseCross(c);
     return canvas->gameObject();
 }
 

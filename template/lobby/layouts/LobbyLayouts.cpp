@@ -46,14 +46,6 @@ std::shared_ptr<Engine::Sprite> LobbyArt(const std::string& name) {
     return Engine::Sprite::Load("sprites/lobby/" + name);
 }
 
-Engine::Image* Picture(const char* name, Engine::Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
-                       std::shared_ptr<Engine::Sprite> sprite) {
-    Engine::Image* image = UI::NewImage(name, parent, size, Color::White(), std::move(sprite));
-    UI::Place(image->gameObject(), anchor, at, size);
-    image->raycastTarget = false;
-    return image;
-}
-
 // A skeleton drawn on a UI element: the graphic is a world object that the element redraws.
 Engine::SkeletonAnimation* SkeletonView(const char* name, Engine::Transform* parent, Vector2 at, Vector2 size,
                                         float pixelsPerUnit,

@@ -262,9 +262,7 @@ Engine::GameObject* BuildLuckySpinPopup(Engine::Transform* parent) {
                                   Engine::FontStyle::Bold, Color::White());
     popup->adButton = ad;
 
-    SimpleButton* close = Pill("CloseButton", root, kCentre, {420, 640}, {110, 110}, "", kGrey, 48);
-    Picture("Icon", close->_content.Get(), {0, 0}, {70, 70}, Engine::Sprite::Load("sprites/ui/close"));
-    popup->closeButton = close;
+    popup->closeButton = CloseCross(root, kCentre, {420, 640});
     return canvas->gameObject();
 }
 

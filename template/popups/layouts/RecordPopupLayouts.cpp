@@ -34,27 +34,12 @@ std::shared_ptr<Engine::Sprite> UiArt(const char* name) {
     return Engine::Sprite::Load(std::string("sprites/ui/") + name);
 }
 
-Engine::Image* Picture(const char* name, Engine::Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
-                       std::shared_ptr<Engine::Sprite> sprite) {
-    Engine::Image* image = UI::NewImage(name, parent, size, Color::White(), std::move(sprite));
-    UI::Place(image->gameObject(), anchor, at, size);
-    image->raycastTarget = false;
-    return image;
-}
-
 // A full-screen dim cover that takes every tap as a click.
 SimpleButton* TapCover(Engine::Transform* parent) {
     Engine::Image* cover = Backdrop(parent);
     auto* button = cover->gameObject()->AddComponent<SimpleButton>();
     button->targetGraphic = cover;
     return button;
-}
-
-// A round grey button with a white cross.
-SimpleButton* CloseCross(Engine::Transform* card) {
-    SimpleButton* close = Pill("CloseButton", card, {1, 1}, {-80, -80}, {110, 110}, "", kGrey, 48);
-    Picture("Icon", close->_content.Get(), kCentre, {0, 0}, {70, 70}, UiArt("close"));
-    return close;
 }
 
 // A switch row of the settings card: icon, name, and a switch showing gOn (knob right, green) or

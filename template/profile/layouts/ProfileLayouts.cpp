@@ -41,26 +41,12 @@ std::shared_ptr<Engine::Sprite> Sprite(const std::string& path) {
     return Engine::Sprite::Load(path);
 }
 
-Engine::Image* Picture(const char* name, Engine::Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
-                       std::shared_ptr<Engine::Sprite> sprite, Color color = Color::White()) {
-    Engine::Image* image = UI::NewImage(name, parent, size, color, std::move(sprite));
-    UI::Place(image->gameObject(), anchor, at, size);
-    image->raycastTarget = false;
-    return image;
-}
-
 Engine::Image* Rounded(const char* name, Engine::Transform* parent, Vector2 at, Vector2 size, Color color,
                        const char* art = "card", float border = 60) {
     Engine::Image* image = Picture(name, parent, kCentre, at, size, Art(art), color);
     image->type = Engine::ImageType::Sliced;
     for (float& b : image->border) b = border;
     return image;
-}
-
-SimpleButton* CloseCross(Engine::Transform* card) {
-    SimpleButton* close = Pill("CloseButton", card, {1, 1}, {-80, -80}, {110, 110}, "", kGrey, 48);
-    Picture("Icon", close->_content.Get(), kCentre, {0, 0}, {70, 70}, Sprite("sprites/ui/close"));
-    return close;
 }
 
 // A statistic of the general panel: its value over its caption on a pale tile.
@@ -99,13 +85,18 @@ Cell NewCell(const char* name, Engine::Transform* parent) {
     return cell;
 }
 
-void CellMarks(Cell& cell) {
+// The lock and tick over a cell's pictures, handed to its item with the rest of the cell.
+void FinishCell(Cell& cell, ProfileItem* item) {
     cell.lockImage =
         Picture("Lock", cell.content, {1, 0}, {-34, 34}, {56, 56}, Sprite("sprites/profile/lock"));
     cell.lockImage->gameObject()->SetActive(false);
     cell.selectedImage =
         Picture("Tick", cell.content, {1, 1}, {-30, -30}, {54, 54}, Sprite("sprites/shop/tick"));
     cell.selectedImage->gameObject()->SetActive(false);
+    item->selectedBg = cell.selectedBg;
+    item->lockImage = cell.lockImage;
+    item->selectedImage = cell.selectedImage;
+    item->btn = cell.button;
 }
 
 // The editor's avatar or frame grid, inside the masked area it slides through.
@@ -126,26 +117,18 @@ Engine::Transform* CellPanel(const char* name, Engine::Transform* area, float x)
 Engine::GameObject* BuildAvatarItem(Engine::Transform* parent) {
     Cell cell = NewCell("AvatarItem", parent);
     auto* item = cell.root->AddComponent<AvatarItem>();
-    item->selectedBg = cell.selectedBg;
     item->icon = Picture("Icon", cell.content, kCentre, {0, 0}, {136, 136}, nullptr);
     item->frameIcon = Picture("Frame", cell.content, kCentre, {0, 0}, {172, 172}, nullptr);
-    CellMarks(cell);
-    item->lockImage = cell.lockImage;
-    item->selectedImage = cell.selectedImage;
-    item->btn = cell.button;
+    FinishCell(cell, item);
     return cell.root;
 }
 
 Engine::GameObject* BuildFrameItem(Engine::Transform* parent) {
     Cell cell = NewCell("FrameItem", parent);
     auto* item = cell.root->AddComponent<FrameItem>();
-    item->selectedBg = cell.selectedBg;
     item->avatarIcon = Picture("Avatar", cell.content, kCentre, {0, 0}, {136, 136}, nullptr);
     item->icon = Picture("Icon", cell.content, kCentre, {0, 0}, {172, 172}, nullptr);
-    CellMarks(cell);
-    item->lockImage = cell.lockImage;
-    item->selectedImage = cell.selectedImage;
-    item->btn = cell.button;
+    FinishCell(cell, item);
     return cell.root;
 }
 
@@ -212,15 +195,8 @@ Engine::GameObject* BuildProfilePopup(Engine::Transform* parent) {
     UI::Place(field->gameObject(), kCentre, {0, 160}, {760, 120});
     field->type = Engine::ImageType::Sliced;
     for (float& b : field->border) b = 40;
-    Engine::Label* typed =
-        Text("Text", field->transform(), kCentre, {0, 0}, {700, 100}, "", 52, Engine::FontStyle::Bold);
-    Engine::Label* hint = Text("Placeholder", field->transform(), kCentre, {0, 0}, {700, 100}, "Your name",
-                               52, Engine::FontStyle::Normal, kSoftInk);
-    auto* input = field->gameObject()->AddComponent<Engine::InputField>();
-    input->targetGraphic = field;
-    input->textComponent = typed;
-    input->placeholder = hint;
-    popup->nameInputField = input;
+    popup->nameInputField = TextField(field, {700, 100}, "Your name", 52, 52, kSoftInk,
+                                      Engine::TextAnchor::MiddleCenter, Engine::FontStyle::Bold);
 
     Engine::Image* tabs = Rounded("Tabs", e, {0, 30}, {840, 110}, kBar, "pill", 55);
     tabs->raycastTarget = true;

@@ -46,14 +46,6 @@ std::shared_ptr<Engine::Sprite> UiArt(const char* name) {
     return Engine::Sprite::Load(std::string("sprites/ui/") + name);
 }
 
-Engine::Image* Picture(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 at,
-                       Vector2 size, std::shared_ptr<Engine::Sprite> sprite, Color color = Color::White()) {
-    Engine::Image* image = UI::NewImage(name, parent, size, color, std::move(sprite));
-    UI::Place(image->gameObject(), anchor, at, size);
-    image->raycastTarget = false;
-    return image;
-}
-
 // The five stars: grey ones that take the taps, each with its lit star over it.
 void StarRow(RateManager& sheet, Engine::Transform* panel) {
     const Vector2 size{kStarStep * 4 + kStarSize, kStarSize};
@@ -96,15 +88,8 @@ void Feedback(RateManager& sheet, Engine::Transform* panel) {
     UI::Place(field->gameObject(), kBottom, {0, 85}, {880, 170});
     field->type = Engine::ImageType::Sliced;
     for (float& b : field->border) b = 40;
-    Engine::Label* typed = Text("Text", field->transform(), kCentre, {0, 0}, {820, 130}, "", 42);
-    typed->alignment = Engine::TextAnchor::UpperLeft;
-    Engine::Label* hint = Text("Placeholder", field->transform(), kCentre, {0, 0}, {820, 130},
-                               "Tell us what you would change", 42, Engine::FontStyle::Normal, kSoftInk);
-    hint->alignment = Engine::TextAnchor::UpperLeft;
-    auto* input = field->gameObject()->AddComponent<Engine::InputField>();
-    input->targetGraphic = field;
-    input->textComponent = typed;
-    input->placeholder = hint;
+    Engine::InputField* input = TextField(field, {820, 130}, "Tell us what you would change", 42, 42,
+                                          kSoftInk, Engine::TextAnchor::UpperLeft);
     input->multiLine = true;
     input->characterLimit = 500;
 }

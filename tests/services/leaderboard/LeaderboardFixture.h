@@ -27,6 +27,7 @@
 #include "services/leaderboard/layouts/LeaderboardLayouts.h"
 #include "template/records/config/GameConst.h"
 #include "tests/sdk/SdkFixture.h"
+#include "tests/support/ScreenProbe.h"
 
 namespace Testing {
 
@@ -78,13 +79,8 @@ protected:
         return UIManager::Instance()->GetScreen<T>();
     }
     bool Tap(Engine::Transform* t) {
-        if (!t || !t->gameObject()->activeInHierarchy()) return false;
-        Engine::Canvas::UpdateAllLayouts();
-        Engine::Vector3 corners[4];
-        static_cast<Engine::RectTransform*>(t)->GetWorldCorners(corners);
-        const Engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        Engine::Graphic* top = Engine::EventSystem::Raycast(at);
-        if (!top || !top->transform()->IsChildOf(t)) return false;
+        Engine::Vector2 at;
+        if (!Testing::Reachable(t, at)) return false;
         Engine::Input::QueuePointer(0, at, Engine::PointerPhase::Down);
         Frames(1);
         Engine::Input::QueuePointer(0, at, Engine::PointerPhase::Up);

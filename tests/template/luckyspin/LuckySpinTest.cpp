@@ -40,6 +40,7 @@
 #include "template/records/stored/InventoryMgr.h"
 #include "template/records/stored/UserDataMgr.h"
 #include "template/scenes/TemplatePopups.h"
+#include "tests/support/ScreenProbe.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -114,26 +115,15 @@ protected:
         return reward && reward->gameObject()->activeSelf() && Ui().TopPopup() == reward ? reward : nullptr;
     }
     bool Tap(Engine::Component* c) {
-        if (!c || !c->gameObject()->activeInHierarchy()) return false;
-        Engine::Canvas::UpdateAllLayouts();
-        Engine::Vector3 corners[4];
-        Engine::UI::Rect(c->gameObject())->GetWorldCorners(corners);
-        const Engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        Engine::Graphic* top = Engine::EventSystem::Raycast(at);
-        if (!top || !top->transform()->IsChildOf(c->transform())) return false;
+        Engine::Vector2 at;
+        if (!c || !Testing::Reachable(c->transform(), at)) return false;
         Engine::Input::QueuePointer(0, at, Engine::PointerPhase::Down);
         Frames(1);
         Engine::Input::QueuePointer(0, at, Engine::PointerPhase::Up);
         Frames(1);
         return true;
     }
-    void Shot(const std::string& name) {
-        for (int height : {960, 1170}) {
-            Engine::OffscreenRenderer off(540, height);
-            off.RenderWorld();
-            EXPECT_TRUE(off.SavePng(::testing::TempDir() + name + "-540x" + std::to_string(height) + ".png"));
-        }
-    }
+    void Shot(const std::string& name) { Testing::SaveShots(name); }
     static int Ticks() {
         return Engine::Audio::Recorder()->Count(Kind::PlayOneShot,
                                                 AudioManager::Clip(AudioClipName::SpinTick)->name());

@@ -33,6 +33,7 @@
 #include "template/records/stored/SettingDataMgr.h"
 #include "template/records/stored/UserDataMgr.h"
 #include "template/scenes/TemplatePopups.h"
+#include "tests/support/ScreenProbe.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -66,33 +67,17 @@ protected:
         }
         return Now() - start;
     }
-    static bool Reachable(Engine::Transform* t, Vector2& at) {
-        if (!t || !t->gameObject()->activeInHierarchy()) return false;
-        Engine::Canvas::UpdateAllLayouts();
-        Engine::Vector3 corners[4];
-        static_cast<Engine::RectTransform*>(t)->GetWorldCorners(corners);
-        at = {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        Engine::Graphic* top = Engine::EventSystem::Raycast(at);
-        return top && top->transform()->IsChildOf(t);
-    }
     // A tap at the centre of `t`, which must be what the finger meets there.
     bool Tap(Engine::Transform* t) {
         Vector2 at;
-        if (!Reachable(t, at)) return false;
+        if (!Testing::Reachable(t, at)) return false;
         Engine::Input::QueuePointer(0, at, Engine::PointerPhase::Down);
         Frames(1);
         Engine::Input::QueuePointer(0, at, Engine::PointerPhase::Up);
         Frames(1);
         return true;
     }
-    void Shot(const std::string& name) {
-        for (int height : {960, 1170}) {
-            Engine::OffscreenRenderer off(540, height);
-            off.RenderWorld();
-            EXPECT_TRUE(off.SavePng(::testing::TempDir() + "template-" + name + "-540x" +
-                                    std::to_string(height) + ".png"));
-        }
-    }
+    void Shot(const std::string& name) { Testing::SaveShots("template-" + name); }
 
     ReceiveRewardPopup* ShowReward(std::vector<ItemData> items, std::function<void()> callback = nullptr) {
         PopupInfo info;
@@ -269,7 +254,7 @@ TEST_F(RecordPopupsTest, NotificationText_PlaysItsWholeSequenceEachTimeAndThenLe
         EXPECT_FALSE(toast->canvasGroup->blocksRaycasts) << run;
         EXPECT_EQ(Ui().TopPopup(), toast) << run;
         Vector2 where;
-        EXPECT_FALSE(Reachable(box, where)) << run;
+        EXPECT_FALSE(Testing::Reachable(box, where)) << run;
     }
     Engine::Time::SetTimeScale(1);
 }

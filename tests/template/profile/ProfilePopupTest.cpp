@@ -28,6 +28,7 @@
 #include "template/records/stored/ProfileMgr.h"
 #include "template/records/stored/UserDataMgr.h"
 #include "template/scenes/TemplatePopups.h"
+#include "tests/support/ScreenProbe.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -66,14 +67,7 @@ protected:
         return UIManager::Instance()->GetScreen<ProfilePopup>();
     }
     static bool SaveOn(ProfilePopup* p) { return p->saveButton->enabled(); }
-    void Shot(const std::string& name) {
-        for (int height : {960, 1170}) {
-            Engine::OffscreenRenderer off(540, height);
-            off.RenderWorld();
-            EXPECT_TRUE(off.SavePng(::testing::TempDir() + "profile-" + name + "-540x" +
-                                    std::to_string(height) + ".png"));
-        }
-    }
+    void Shot(const std::string& name) { Testing::SaveShots("profile-" + name); }
 };
 
 TEST(ProfileTextTest, NameAndId_CutToTheirLengths) {

@@ -29,6 +29,7 @@
 #include "template/rate/layouts/RateSheetLayout.h"
 #include "template/records/config/GameConst.h"
 #include "template/scenes/TemplatePopups.h"
+#include "tests/support/ScreenProbe.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -101,12 +102,7 @@ protected:
         return done();
     }
     void Shot(const std::string& name) {
-        for (int height : {960, 1170}) {
-            Engine::OffscreenRenderer off(540, height);
-            off.RenderWorld();
-            EXPECT_TRUE(off.SavePng(::testing::TempDir() + "template-" + name + "-540x" +
-                                    std::to_string(height) + ".png"));
-        }
+        Testing::SaveShots("template-" + name);
         // Back to the size the taps are given in.
         Engine::Screen::SetSize(1080, 1920);
         Engine::Canvas::SetScreenSize(1080, 1920);
