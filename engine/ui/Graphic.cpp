@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICamera.h"
@@ -12,13 +13,18 @@ void Graphic::Awake() {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 Canvas* Graphic::canvas() const {
-    for (Transform* t = transform(); t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) return c;
-    return nullptr;
+    const unsigned now = World::StructureGeneration();
+    if (canvasKnown_ && canvasAt_ == now) return canvas_;
+    canvas_ = nullptr;
+    for (Transform* t = transform(); t && !canvas_; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) canvas_ = c;
+    canvasAt_ = now;
+    canvasKnown_ = true;
+    return canvas_;
 }
 
 bool Graphic::ScreenToLocal(Vector2 screen, Vector2& local) const {

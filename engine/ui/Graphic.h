@@ -34,6 +34,12 @@ public:
     Color DrawColor() const;
     float alpha() const { return color.a; }
     void SetAlpha(float a) { color.a = a; }
+
+private:
+    // canvas() as of a structure generation: the walk up runs again only when the tree changed.
+    mutable Canvas* canvas_ = nullptr;
+    mutable unsigned canvasAt_ = 0;
+    mutable bool canvasKnown_ = false;
 };
 
 }  // namespace Engine
