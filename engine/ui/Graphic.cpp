@@ -51,8 +51,25 @@ bool Graphic::HitTest(Vector2 screen) const {
 }
 
 Color Graphic::DrawColor() const {
+    // CanvasGroup::AlphaOf over the kept groups: the walk up runs again only when the tree changed.
+    const unsigned now = World::StructureGeneration();
+    if (!groupsKnown_ || groupsAt_ != now) {
+        groups_.clear();
+        for (const Transform* t = transform(); t; t = t->parent())
+            for (const auto& comp : t->gameObject()->Components())
+                if (auto* g = dynamic_cast<const CanvasGroup*>(comp.get()); g && !comp->IsMarkedForDestroy())
+                    groups_.push_back(g);
+        groupsAt_ = now;
+        groupsKnown_ = true;
+    }
+    float a = 1;
+    for (const CanvasGroup* g : groups_) {
+        if (!g->enabled()) continue;
+        a *= g->alpha;
+        if (g->ignoreParentGroups) break;
+    }
     Color c = color * tint;
-    c.a *= CanvasGroup::AlphaOf(transform());
+    c.a *= a;
     return c;
 }
 
