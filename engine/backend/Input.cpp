@@ -26,6 +26,10 @@ struct State {
     std::vector<PointerEvent> frame;
     std::vector<KeyCode> frameKeys;
     std::map<int, Vector2> down;
+    // The events being delivered, in storage kept between frames: the queue takes this
+    // capacity back each time, so queueing a pointer event allocates nothing.
+    std::vector<PointerEvent> delivering;
+    bool busy = false;
     bool installed = false;
 };
 State& InputState() {
@@ -50,6 +54,8 @@ void Input::Install() {
     State& s = InputState();
     if (s.installed) return;
     s.installed = true;
+    s.queued.reserve(64);
+    s.delivering.reserve(64);
     FrameLoop::SetHook(FrameStage::Input, &Input::DeliverQueued);
     World::AddResetHook(&Input::Reset);
 }
@@ -104,8 +110,20 @@ void Input::DeliverQueued() {
     s.frame.clear();
     s.frameKeys.swap(s.queuedKeys);
     s.queuedKeys.clear();
-    std::vector<PointerEvent> events;
+    // A handler that delivers again (a test stepping inside a hook) gets a list of its own.
+    std::vector<PointerEvent> own;
+    std::vector<PointerEvent>& events = s.busy ? own : s.delivering;
+    const bool outer = !s.busy;
+    s.busy = true;
+    events.clear();
     events.swap(s.queued);
+    struct Done {
+        State& s;
+        bool outer;
+        ~Done() {
+            if (outer) s.busy = false;
+        }
+    } done{s, outer};
     for (const PointerEvent& e : events) {
         bool isDown = s.down.count(e.pointerId) > 0;
         if (e.phase == PointerPhase::Down && isDown) {

@@ -27,6 +27,7 @@ Component* GameObject::AddComponentInternal(std::unique_ptr<Component> component
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    World::StructureChanged();
     World::Get().ComponentAdded(raw);
     return raw;
 }
@@ -52,6 +53,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) 
         }
     }
     transform_ = neu;
+    World::StructureChanged();
     World::Get().TransformReplaced(neu);
     return neu;
 }

@@ -75,6 +75,7 @@ void Transform::SetSiblingIndex(int index) {
         parent_ ? parent_->children_ : World::Get().RootsOf(gameObject()->scene());
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
+    World::StructureChanged();
     list.erase(it);
     if (index < 0 || index > static_cast<int>(list.size())) index = static_cast<int>(list.size());
     list.insert(list.begin() + index, this);
@@ -100,6 +101,8 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::DetachFromParent() {
+    LayoutChanged();
+    World::StructureChanged();
     if (parent_) {
         auto& list = parent_->children_;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
@@ -110,6 +113,8 @@ void Transform::DetachFromParent() {
 }
 
 void Transform::AttachTo(Transform* newParent, int index) {
+    LayoutChanged();
+    World::StructureChanged();
     if (newParent) {
         parent_ = newParent;
         auto& list = newParent->children_;

@@ -69,6 +69,10 @@ public:
     unsigned Version() const { return version_; }
     // True for the UI's rect transforms, so that layout passes tell them apart without a cast.
     bool IsRect() const { return isRect_; }
+    // Bumped whenever a UI rectangle can have changed: a rect transform's size, anchors or pivot,
+    // or the tree itself. Layout passes that see the same number again have nothing to place.
+    static unsigned LayoutGeneration() { return layoutGeneration_; }
+    static void LayoutChanged() { ++layoutGeneration_; }
 
 protected:
     bool isRect_ = false;
@@ -90,6 +94,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     unsigned version_ = 0;
+    static inline unsigned layoutGeneration_ = 0;
 };
 
 }  // namespace Engine

@@ -36,6 +36,7 @@ void World::AddBehaviourHook(std::function<void(Behaviour*, BehaviourEvent)> hoo
 }
 
 void World::Reset() {
+    StructureChanged();
     World& w = Get();
     SceneManager::ResetState();
     w.ClearAll();
@@ -245,6 +246,7 @@ void World::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 }
 
 void World::HierarchyActivation(GameObject* go, bool wasActive) {
+    StructureChanged();
     GameObject* parentGo = go->transform()->parent() ? go->transform()->parent()->gameObject() : nullptr;
     bool nowActive = go->activeSelf_ && (!parentGo || parentGo->activeInHierarchy_);
     if (nowActive == wasActive) {
@@ -352,6 +354,7 @@ void World::Destroy(Object* obj, float delay) {
         return;
     }
     if (obj->markedForDestroy_) return;
+    StructureChanged();
     if (auto* go = dynamic_cast<GameObject*>(obj)) {
         std::vector<GameObject*> subtree;
         CollectSubtree(go, subtree);
@@ -395,6 +398,7 @@ void World::DontDestroyOnLoad(Object* obj) {
 
 void World::TeardownComponent(Component* c, bool objectGoing) {
     if (!c->IsAlive()) return;
+    StructureChanged();
     c->markedForDestroy_ = true;
     GameObject* go = c->gameObject();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {

@@ -25,6 +25,12 @@ public:
     // registration order.
     static void AddResetHook(std::function<void()> hook);
 
+    // Bumped whenever the object tree's shape changes: an object or component added or torn down,
+    // a parent or sibling order, an activation or a behaviour's enabling. Caches built by walking
+    // the tree (the UI's hit-test order) stay good while it reads the same.
+    static unsigned StructureGeneration() { return structureGeneration_; }
+    static void StructureChanged() { ++structureGeneration_; }
+
     // The layers above core plug in here, since core cannot see them. The game clock times delayed
     // destruction (time installs its scaled clock; without one it reads 0).
     static void SetClock(double (*now)());
@@ -171,6 +177,7 @@ private:
     void TellBehaviour(Behaviour* b, BehaviourEvent e) {
         for (auto& hook : behaviourHooks_) hook(b, e);
     }
+    static inline unsigned structureGeneration_ = 0;
 };
 
 }  // namespace Engine

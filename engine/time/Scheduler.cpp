@@ -333,6 +333,7 @@ Behaviour::~Behaviour() = default;
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    World::StructureChanged();
     if (!IsMarkedForDestroy()) World::Get().BehaviourEnabledChanged(this);
 }
 

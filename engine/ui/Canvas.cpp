@@ -31,6 +31,16 @@ Vector2& ScreenSizeState() {
     return *size;
 }
 
+// The layout generation the last full pass placed every tree at.
+unsigned& PlacedGeneration() {
+    static auto* g = [] {
+        auto* v = new unsigned(0);
+        World::AddResetHook([v] { *v = Transform::LayoutGeneration() - 1; });
+        return v;
+    }();
+    return *g;
+}
+
 void SyncTree(Transform* t) {
     if (auto* rt = RectTransform::Of(t)) rt->SyncLocalPosition();
     for (Transform* c : t->Children()) SyncTree(c);
@@ -69,7 +79,7 @@ const std::vector<Canvas*>& Canvas::ActiveCanvases() {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 bool Canvas::isRootCanvas() const {
@@ -79,9 +89,14 @@ bool Canvas::isRootCanvas() const {
 }
 
 Canvas* Canvas::rootCanvas() {
+    const unsigned now = World::StructureGeneration();
+    if (rootKnown_ && rootAt_ == now) return root_;
     Canvas* root = this;
     for (Transform* p = transform()->parent(); p; p = p->parent())
         if (auto* c = p->gameObject()->GetComponent<Canvas>(); c && c->enabled()) root = c;
+    root_ = root;
+    rootAt_ = now;
+    rootKnown_ = true;
     return root;
 }
 
@@ -110,6 +125,10 @@ float CanvasScaler::ScaleFor(Vector2 screen) const {
 }
 
 void Canvas::UpdateLayout() {
+    PlaceCanvas(true);
+}
+
+void Canvas::PlaceCanvas(bool syncTree) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     if (!isRootCanvas()) {
@@ -117,7 +136,7 @@ void Canvas::UpdateLayout() {
         // from now on it is placed by its anchors in the parent's rectangle.
         if (rt->HasRootSize()) {
             rt->ClearRootSize();
-            SyncTree(rt);
+            if (syncTree) SyncTree(rt);
         }
         return;
     }
@@ -142,7 +161,7 @@ void Canvas::UpdateLayout() {
         Vector3 c = UICamera::Position(worldCamera.Get());
         rt->SetLocalPosition({c.x, c.y, c.z + planeDistance});
     }
-    SyncTree(rt);
+    if (syncTree) SyncTree(rt);
 }
 
 void Canvas::UpdateAllLayouts() {
@@ -156,8 +175,16 @@ void Canvas::UpdateAllLayouts() {
     snapshot.assign(Registry().begin(), Registry().end());
     const bool outer = !busy;
     busy = true;
+    // Each canvas takes the screen's size first; the trees under them are placed again only when
+    // some rectangle or the tree changed since the last pass (placing is idempotent otherwise).
     for (Canvas* c : snapshot)
-        if (c->IsAlive()) c->UpdateLayout();
+        if (c->IsAlive()) c->PlaceCanvas(false);
+    unsigned& placed = PlacedGeneration();
+    if (!outer || placed != Transform::LayoutGeneration()) {
+        for (Canvas* c : snapshot)
+            if (c->IsAlive()) c->PlaceCanvas(true);
+        if (outer) placed = Transform::LayoutGeneration();
+    }
     if (outer) busy = false;
 }
 

@@ -39,7 +39,8 @@ public:
     float scaleFactor() const { return scaleFactor_; }
     RectTransform* rectTransform() const;
 
-    // Places every root canvas for the current screen size and re-lays out its tree.
+    // Places every root canvas for the current screen size and re-lays out the trees when some
+    // rectangle or the tree changed since the last pass.
     static void UpdateAllLayouts();
     static const std::vector<Canvas*>& ActiveCanvases();
     // The screen the UI lays out against, in pixels (the backend sets it; headless uses the
@@ -50,6 +51,12 @@ public:
     void UpdateLayout();
 
 private:
+    // rootCanvas() as of a structure generation.
+    Canvas* root_ = nullptr;
+    unsigned rootAt_ = 0;
+    bool rootKnown_ = false;
+    // Sizes and places this canvas for the screen; with syncTree, re-places its whole tree too.
+    void PlaceCanvas(bool syncTree);
     float scaleFactor_ = 1;
 };
 

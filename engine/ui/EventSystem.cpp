@@ -113,28 +113,96 @@ struct Hit {
     int layer, order, canvasIndex, depth;
 };
 
-// The graphics under a point, front first, in storage kept between calls: a pointer move
-// allocates nothing once the screen has been hit-tested before.
-const std::vector<Hit>& Hits(Vector2 screen) {
-    static auto* hitsStore = new std::vector<Hit>();
+// Every graphic that can take a touch, canvas by canvas in depth order. Rebuilt only when the
+// object tree's shape or the canvas list changed; a pointer move walks the kept list.
+// The canvas groups and masks on and above each graphic are kept with it (their flags are read
+// at each move).
+struct Candidate {
+    Graphic* g;
+    Canvas* canvas;
+    int canvasIndex, depth;
+    unsigned groupsBegin, groupsEnd, masksBegin, masksEnd;
+};
+std::vector<CanvasGroup*>& GroupPool() {
+    static auto* v = new std::vector<CanvasGroup*>();
+    return *v;
+}
+std::vector<RectMask*>& MaskPool() {
+    static auto* v = new std::vector<RectMask*>();
+    return *v;
+}
+
+// CanvasGroup::BlocksRaycastsAt over the kept groups.
+bool BlocksRaycasts(const Candidate& k) {
+    const auto& pool = GroupPool();
+    for (unsigned i = k.groupsBegin; i < k.groupsEnd; ++i) {
+        const CanvasGroup* g = pool[i];
+        if (!g->enabled()) continue;
+        if (!g->blocksRaycasts) return false;
+        if (g->ignoreParentGroups) return true;
+    }
+    return true;
+}
+
+// RectMask::Reaches over the kept masks.
+bool Reaches(const Candidate& k, Vector2 screen) {
+    const auto& pool = MaskPool();
+    for (unsigned i = k.masksBegin; i < k.masksEnd; ++i)
+        if (pool[i]->enabled() && !pool[i]->Contains(screen)) return false;
+    return true;
+}
+const std::vector<Candidate>& Candidates() {
+    static auto* store = new std::vector<Candidate>();
     static auto* graphicsStore = new std::vector<Graphic*>();
-    std::vector<Hit>& hits = *hitsStore;
-    hits.clear();
+    static auto* canvasesSeen = new std::vector<Canvas*>();
+    static unsigned built = World::StructureGeneration() - 1;
     const auto& canvases = Canvas::ActiveCanvases();
+    if (built == World::StructureGeneration() && *canvasesSeen == canvases) return *store;
+    store->clear();
+    GroupPool().clear();
+    MaskPool().clear();
     for (size_t ci = 0; ci < canvases.size(); ++ci) {
         Canvas* c = canvases[ci];
         if (!c->IsAlive() || !c->enabled() || !c->gameObject()->activeInHierarchy()) continue;
-        Canvas* sorting = c->SortingCanvas();
         std::vector<Graphic*>& graphics = *graphicsStore;
         graphics.clear();
         CollectGraphics(c->transform(), graphics);
         for (size_t d = 0; d < graphics.size(); ++d) {
-            Graphic* g = graphics[d];
-            if (!g->raycastTarget || !CanvasGroup::BlocksRaycastsAt(g->transform())) continue;
-            if (!g->HitTest(screen) || !RectMask::Reaches(g->transform(), screen)) continue;
-            hits.push_back({g, LayerRank(sorting->sortingLayerName), sorting->sortingOrder,
-                            static_cast<int>(ci), static_cast<int>(d)});
+            Candidate k{graphics[d], c, static_cast<int>(ci), static_cast<int>(d), 0, 0, 0, 0};
+            k.groupsBegin = static_cast<unsigned>(GroupPool().size());
+            k.masksBegin = static_cast<unsigned>(MaskPool().size());
+            for (Transform* t = k.g->transform(); t; t = t->parent()) {
+                for (auto& comp : t->gameObject()->Components()) {
+                    if (comp->IsMarkedForDestroy()) continue;
+                    if (auto* group = dynamic_cast<CanvasGroup*>(comp.get()))
+                        GroupPool().push_back(group);
+                    else if (auto* mask = dynamic_cast<RectMask*>(comp.get()))
+                        MaskPool().push_back(mask);
+                }
+            }
+            k.groupsEnd = static_cast<unsigned>(GroupPool().size());
+            k.masksEnd = static_cast<unsigned>(MaskPool().size());
+            store->push_back(k);
         }
+    }
+    canvasesSeen->assign(canvases.begin(), canvases.end());
+    built = World::StructureGeneration();
+    return *store;
+}
+
+// The graphics under a point, front first, in storage kept between calls: a pointer move
+// allocates nothing once the screen has been hit-tested before.
+const std::vector<Hit>& Hits(Vector2 screen) {
+    static auto* hitsStore = new std::vector<Hit>();
+    std::vector<Hit>& hits = *hitsStore;
+    hits.clear();
+    for (const Candidate& k : Candidates()) {
+        Graphic* g = k.g;
+        if (!g->raycastTarget || !BlocksRaycasts(k)) continue;
+        if (!g->HitTest(screen) || !Reaches(k, screen)) continue;
+        Canvas* sorting = k.canvas->SortingCanvas();
+        hits.push_back(
+            {g, LayerRank(sorting->sortingLayerName), sorting->sortingOrder, k.canvasIndex, k.depth});
     }
     // Canvas and depth tell every two hits apart, so the order is total and needs no stable sort
     // (which would allocate its buffer).

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICamera.h"
@@ -12,13 +13,18 @@ void Graphic::Awake() {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 Canvas* Graphic::canvas() const {
-    for (Transform* t = transform(); t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) return c;
-    return nullptr;
+    const unsigned now = World::StructureGeneration();
+    if (canvasKnown_ && canvasAt_ == now) return canvas_;
+    canvas_ = nullptr;
+    for (Transform* t = transform(); t && !canvas_; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) canvas_ = c;
+    canvasAt_ = now;
+    canvasKnown_ = true;
+    return canvas_;
 }
 
 bool Graphic::ScreenToLocal(Vector2 screen, Vector2& local) const {
@@ -45,8 +51,25 @@ bool Graphic::HitTest(Vector2 screen) const {
 }
 
 Color Graphic::DrawColor() const {
+    // CanvasGroup::AlphaOf over the kept groups: the walk up runs again only when the tree changed.
+    const unsigned now = World::StructureGeneration();
+    if (!groupsKnown_ || groupsAt_ != now) {
+        groups_.clear();
+        for (const Transform* t = transform(); t; t = t->parent())
+            for (const auto& comp : t->gameObject()->Components())
+                if (auto* g = dynamic_cast<const CanvasGroup*>(comp.get()); g && !comp->IsMarkedForDestroy())
+                    groups_.push_back(g);
+        groupsAt_ = now;
+        groupsKnown_ = true;
+    }
+    float a = 1;
+    for (const CanvasGroup* g : groups_) {
+        if (!g->enabled()) continue;
+        a *= g->alpha;
+        if (g->ignoreParentGroups) break;
+    }
     Color c = color * tint;
-    c.a *= CanvasGroup::AlphaOf(transform());
+    c.a *= a;
     return c;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Vector2.h"
@@ -10,6 +11,7 @@
 namespace Engine {
 
 class Canvas;
+class CanvasGroup;
 class RectTransform;
 
 // Something a canvas draws: a colour, a material and whether it takes pointer hits.
@@ -34,6 +36,17 @@ public:
     Color DrawColor() const;
     float alpha() const { return color.a; }
     void SetAlpha(float a) { color.a = a; }
+
+private:
+    // canvas() as of a structure generation: the walk up runs again only when the tree changed.
+    mutable Canvas* canvas_ = nullptr;
+    mutable unsigned canvasAt_ = 0;
+    mutable bool canvasKnown_ = false;
+    // The canvas groups on and above this graphic, as of a structure generation; their alpha is
+    // read at each draw.
+    mutable std::vector<const CanvasGroup*> groups_;
+    mutable unsigned groupsAt_ = 0;
+    mutable bool groupsKnown_ = false;
 };
 
 }  // namespace Engine

@@ -325,13 +325,12 @@ float Label::PreferredHeight() const {
 
 void Label::Layout() const {
     UIRect r = rectTransform() ? rectTransform()->rect() : UIRect{};
-    std::string key = text_;
-    key += '\x1f' + std::to_string(r.width) + ',' + std::to_string(r.height) + ',' +
-           std::to_string(fontSize) + ',' + std::to_string(static_cast<int>(fontStyle)) + ',' +
-           std::to_string(static_cast<int>(alignment)) + ',' + std::to_string(wrap) + ',' +
-           std::to_string(richText) + ',' + std::to_string(lineSpacing);
-    if (key == cacheKey_) return;
-    cacheKey_ = std::move(key);
+    // Compared as values: a frame whose labels did not change formats and allocates nothing.
+    const LayoutKey key{r.width, r.height, fontSize, fontStyle, alignment, wrap, richText, lineSpacing};
+    if (laidOut_ && key == laidOutKey_ && text_ == laidOutText_) return;
+    laidOut_ = true;
+    laidOutKey_ = key;
+    laidOutText_ = text_;
     ++layoutVersion_;
 
     std::vector<Piece> pieces = PieceParser(fontStyle, fontSize).Parse(text_, richText);

@@ -68,7 +68,19 @@ private:
     std::string text_;
     mutable std::vector<TextRun> runs_;
     mutable unsigned layoutVersion_ = 0;
-    mutable std::string cacheKey_;
+    // What the last layout was made for: redone only when one of these differs.
+    struct LayoutKey {
+        float width = 0, height = 0;
+        int fontSize = 0;
+        FontStyle fontStyle{};
+        TextAnchor alignment{};
+        bool wrap = false, richText = false;
+        float lineSpacing = 0;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    mutable std::string laidOutText_;
+    mutable LayoutKey laidOutKey_;
+    mutable bool laidOut_ = false;
     mutable float prefW_ = 0, prefH_ = 0;
 };
 

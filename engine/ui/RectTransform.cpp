@@ -49,19 +49,23 @@ void RectTransform::OnTransformChanged() {
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
+    if (v != anchorMin_) LayoutChanged();
     anchorMin_ = v;
     SyncLocalPosition();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
+    if (v != anchorMax_) LayoutChanged();
     anchorMax_ = v;
     SyncLocalPosition();
 }
 void RectTransform::SetAnchors(Vector2 mn, Vector2 mx) {
+    if (mn != anchorMin_ || mx != anchorMax_) LayoutChanged();
     anchorMin_ = mn;
     anchorMax_ = mx;
     SyncLocalPosition();
 }
 void RectTransform::SetPivot(Vector2 v) {
+    if (v != pivot_) LayoutChanged();
     pivot_ = v;
     SyncLocalPosition();
 }
@@ -78,6 +82,7 @@ void RectTransform::SetAnchoredPosition3D(Vector3 v) {
     SyncLocalPosition();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
+    if (v != sizeDelta_) LayoutChanged();
     sizeDelta_ = v;
     SyncLocalPosition();
 }
@@ -89,18 +94,21 @@ Vector2 RectTransform::offsetMax() const {
     return {anchored_.x + sizeDelta_.x * (1 - pivot_.x), anchored_.y + sizeDelta_.y * (1 - pivot_.y)};
 }
 void RectTransform::SetOffsetMin(Vector2 v) {
+    LayoutChanged();
     Vector2 off = v - offsetMin();
     sizeDelta_ = sizeDelta_ - off;
     anchored_ = anchored_ + Vector2{off.x * (1 - pivot_.x), off.y * (1 - pivot_.y)};
     SyncLocalPosition();
 }
 void RectTransform::SetOffsetMax(Vector2 v) {
+    LayoutChanged();
     Vector2 off = v - offsetMax();
     sizeDelta_ = sizeDelta_ + off;
     anchored_ = anchored_ + Vector2{off.x * pivot_.x, off.y * pivot_.y};
     SyncLocalPosition();
 }
 void RectTransform::Stretch() {
+    LayoutChanged();
     anchorMin_ = {0, 0};
     anchorMax_ = {1, 1};
     sizeDelta_ = {0, 0};
@@ -108,6 +116,7 @@ void RectTransform::Stretch() {
     SyncLocalPosition();
 }
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
+    LayoutChanged();
     UIRect pr = ParentRect();
     if (horizontal)
         sizeDelta_.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
@@ -117,11 +126,14 @@ void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
 }
 
 void RectTransform::SetRootSize(Vector2 size) {
+    if (hasRootSize_ && rootSize_ == size) return;
+    LayoutChanged();
     hasRootSize_ = true;
     rootSize_ = size;
 }
 
 void RectTransform::ClearRootSize() {
+    LayoutChanged();
     hasRootSize_ = false;
     SyncLocalPosition();
 }

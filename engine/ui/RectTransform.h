@@ -20,7 +20,10 @@ struct UIRect {
 // parent's rectangle changes, and setting the local position moves the anchored position.
 class RectTransform : public Transform {
 public:
-    RectTransform() { isRect_ = true; }
+    RectTransform() {
+        isRect_ = true;
+        LayoutChanged();
+    }
     // `t` as a rect transform, or null: the cheap form of a dynamic_cast.
     static RectTransform* Of(Transform* t) {
         return t && t->IsRect() ? static_cast<RectTransform*>(t) : nullptr;

@@ -113,6 +113,43 @@ TEST_F(UITest, ButtonClicksOnlyWhenReleasedOverItAndInteractable) {
     EXPECT_FLOAT_EQ(img->color.a, 1.0f);  // the game's own colour is left alone
 }
 
+// Between two hit tests with no frame between them, each change to the tree shows at once: the
+// hit order and the layout are kept from the last test only while nothing they read changed.
+TEST_F(UITest, HitTestsFollowTreeAndSizeChangesBetweenMoves) {
+    auto* canvas = UI::NewCanvas("c", 0);
+    MakeProbe(canvas->transform(), "under", {0, 0}, {1080, 1920});
+    auto* panel = UI::NewElement("panel", canvas->transform(), {400, 400});
+    UI::Place(panel, {0.5f, 0.5f}, {0, 0}, {400, 400});
+    Probe* over = MakeProbe(panel->transform(), "over", {0, 0}, {400, 400});
+    UI::Fill(over->gameObject());
+    auto* other = UI::NewCanvas("other", 0);
+    auto top = [](Vector2 at) {
+        Engine::Graphic* g = Engine::EventSystem::Raycast(at);
+        return g ? g->gameObject()->name : std::string("none");
+    };
+    const Vector2 centre{540, 960}, aside{540 + 300, 960};
+    EXPECT_EQ(top(centre), "over");
+    EXPECT_EQ(top(aside), "under");
+    // The panel grows: the child that fills it now covers the point beside it.
+    UI::Rect(panel)->SetSizeDelta({800, 400});
+    EXPECT_EQ(top(aside), "over");
+    over->GetComponent<Engine::Graphic>()->SetEnabled(false);
+    EXPECT_EQ(top(centre), "under");
+    over->GetComponent<Engine::Graphic>()->SetEnabled(true);
+    panel->SetActive(false);
+    EXPECT_EQ(top(centre), "under");
+    panel->SetActive(true);
+    panel->AddComponent<Engine::CanvasGroup>()->blocksRaycasts = false;
+    EXPECT_EQ(top(centre), "under");
+    Engine::Object::DestroyImmediate(panel->GetComponent<Engine::CanvasGroup>());
+    EXPECT_EQ(top(centre), "over");
+    // Moved to a canvas of its own, it still fills its panel there.
+    UI::Rect(panel)->SetParent(other->transform(), false);
+    EXPECT_EQ(top(aside), "over");
+    Engine::Object::DestroyImmediate(panel);
+    EXPECT_EQ(top(centre), "under");
+}
+
 struct LayoutCase {
     int w, h;
 };
