@@ -72,13 +72,15 @@ SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, uint32_t target
 
 SdlDrawListRenderer::~SdlDrawListRenderer() {
     // The SDL renderer outlives this one (its owner resets this first).
-    for (CachedItem& c : itemCache_) SDL_DestroyTexture(c.picture);
+    for (CachedItem& c : itemCache_)
+        if (c.picture) SDL_DestroyTexture(c.picture);
 }
 
 void SdlDrawListRenderer::SetItemCache(bool on) {
     cacheOn_ = on;
     if (on) return;
-    for (CachedItem& c : itemCache_) SDL_DestroyTexture(c.picture);
+    for (CachedItem& c : itemCache_)
+        if (c.picture) SDL_DestroyTexture(c.picture);
     itemCache_.clear();
 }
 
@@ -92,7 +94,7 @@ void SdlDrawListRenderer::AgeItemCache() {
     ++frame_;
     for (size_t i = 0; i < itemCache_.size();) {
         if (frame_ - itemCache_[i].used > kKeepFrames) {
-            SDL_DestroyTexture(itemCache_[i].picture);
+            if (itemCache_[i].picture) SDL_DestroyTexture(itemCache_[i].picture);
             itemCache_[i] = std::move(itemCache_.back());
             itemCache_.pop_back();
         } else {
@@ -587,7 +589,21 @@ bool SdlDrawListRenderer::DrawCached(const DrawList& list, uint32_t i, SDL_Textu
             break;
         }
     if (!found) {
+        // Seen for the first time: drawn as pieces, its picture made if it comes again unchanged,
+        // so an item that changes every frame costs nothing more.
         if (itemCache_.size() >= kMaxCached) return false;
+        CachedItem c;
+        c.texture = item.texture;
+        c.version = item.texture->version();
+        c.source = tex;
+        c.width = box.w, c.height = box.h;
+        c.vertices = localVertices_;
+        c.indices.assign(idx, idx + item.indexCount);
+        c.used = frame_;
+        itemCache_.push_back(std::move(c));
+        return false;
+    }
+    if (!found->picture) {
         SDL_Texture* picture =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, box.w, box.h);
         if (!picture) return false;
@@ -607,16 +623,7 @@ bool SdlDrawListRenderer::DrawCached(const DrawList& list, uint32_t i, SDL_Textu
         SDL_SetTextureBlendMode(tex,
                                 item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         SDL_RenderSetClipRect(renderer_, &clip);
-        CachedItem c;
-        c.texture = item.texture;
-        c.version = item.texture->version();
-        c.source = tex;
-        c.width = box.w, c.height = box.h;
-        c.vertices = localVertices_;
-        c.indices.assign(idx, idx + item.indexCount);
-        c.picture = picture;
-        itemCache_.push_back(std::move(c));
-        found = &itemCache_.back();
+        found->picture = picture;
     }
     found->used = frame_;
     SDL_SetTextureBlendMode(found->picture,

@@ -66,7 +66,7 @@ private:
         int width = 0, height = 0;
         std::vector<SDL_Vertex> vertices;  // white, from the picture's top-left pixel
         std::vector<int> indices;
-        SDL_Texture* picture = nullptr;
+        SDL_Texture* picture = nullptr;  // made the second time the item is drawn
         uint64_t used = 0;
     };
 
