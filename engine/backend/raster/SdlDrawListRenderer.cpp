@@ -544,6 +544,8 @@ bool SdlDrawListRenderer::DrawCached(const DrawList& list, uint32_t i, SDL_Textu
         return false;
     // Every two triangles cover an upright box, its picture the right way round.
     float left = v[0].position.x, right = left, top = v[0].position.y, bottom = top;
+    SDL_Rect pieces[32];
+    int pieceCount = 0;
     for (uint32_t t = 0; t < item.indexCount; t += 6) {
         const SDL_Vertex* p[6];
         for (int k = 0; k < 6; ++k) p[k] = &v[idx[t + k]];
@@ -554,6 +556,14 @@ bool SdlDrawListRenderer::DrawCached(const DrawList& list, uint32_t i, SDL_Textu
         if (!(x1 > x0) || !(y1 > y0)) return false;
         left = std::min(left, x0), right = std::max(right, x1), top = std::min(top, y0),
         bottom = std::max(bottom, y1);
+        // The pieces as SDL places them must not overlap: in the picture a later one would replace
+        // an earlier one's pixels, not blend over them.
+        const SDL_Rect piece{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                             static_cast<int>(y1 - y0)};
+        for (int k = 0; k < pieceCount; ++k)
+            if (SDL_HasIntersection(&piece, &pieces[k])) return false;
+        if (pieceCount == 32) return false;
+        pieces[pieceCount++] = piece;
         float u0 = -1, u1 = -1, w0 = -1, w1 = -1;
         for (const SDL_Vertex* q : p) {
             const bool atLeft = q->position.x == x0, atTop = q->position.y == y0;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -87,6 +88,18 @@ void Build(DrawList& list, Texture* tex, const std::vector<Slice>& slices) {
     list.AddTriangle(0, 1, 2);
     list.AddTriangle(0, 2, 3);
     for (size_t i = 0; i < slices.size(); ++i) AddNineSlice(list, tex, slices[i], static_cast<uint32_t>(i));
+    // Two pieces of one mesh laid over each other: the upper one blends over the lower.
+    list.BeginItem(SortKey{0, 100, 0, list.NextSequence()}, tex);
+    const Color32 tint{255, 255, 255, 200};
+    const std::array<std::array<float, 4>, 2> quads = {{{100.5f, 100, 200, 150}, {120, 110.25f, 180, 140}}};
+    for (const auto& q : quads) {
+        uint32_t a = list.AddVertex(q[0], q[1], tint, 0.1f, 0.1f);
+        uint32_t b = list.AddVertex(q[2], q[1], tint, 0.9f, 0.1f);
+        uint32_t d = list.AddVertex(q[2], q[3], tint, 0.9f, 0.9f);
+        uint32_t e = list.AddVertex(q[0], q[3], tint, 0.1f, 0.9f);
+        list.AddTriangle(a, b, d);
+        list.AddTriangle(a, d, e);
+    }
     list.Sort();
 }
 
