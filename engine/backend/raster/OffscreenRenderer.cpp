@@ -23,7 +23,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height)
             Format("Render: cannot make a {0}x{1} offscreen renderer: {2}", width_, height_, SDL_GetError()));
         return;
     }
-    drawer_ = std::make_unique<SdlDrawListRenderer>(renderer_);
+    drawer_ = std::make_unique<SdlDrawListRenderer>(renderer_, SDL_PIXELFORMAT_RGBA32);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

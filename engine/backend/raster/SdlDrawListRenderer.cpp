@@ -56,14 +56,52 @@ bool ToSdlOverlaps(const Rect& bounds, const SDL_Rect& r) {
 }
 }  // namespace
 
-SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer)
+SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, uint32_t targetFormat)
     : renderer_(renderer), alive_(std::make_shared<int>(0)) {
     SDL_RendererInfo info;
     software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
                 std::strcmp(info.name, "software") == 0;
+    if (software_) {
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+            targetFormat = SDL_GetWindowPixelFormat(window);
+        // SDL blends a scaled piece from a scratch surface in the target's format and a piece at its
+        // own size from the upload: a kept picture blends as both only when the two formats agree.
+        cacheFits_ = targetFormat == SDL_PIXELFORMAT_RGBA32 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    }
 }
 
-SdlDrawListRenderer::~SdlDrawListRenderer() = default;
+SdlDrawListRenderer::~SdlDrawListRenderer() {
+    // The SDL renderer outlives this one (its owner resets this first).
+    for (CachedItem& c : itemCache_)
+        if (c.picture) SDL_DestroyTexture(c.picture);
+}
+
+void SdlDrawListRenderer::SetItemCache(bool on) {
+    cacheOn_ = on;
+    if (on) return;
+    for (CachedItem& c : itemCache_)
+        if (c.picture) SDL_DestroyTexture(c.picture);
+    itemCache_.clear();
+}
+
+namespace {
+// Kept pictures not drawn for this many frames are let go.
+constexpr uint64_t kKeepFrames = 4;
+constexpr size_t kMaxCached = 48;
+}  // namespace
+
+void SdlDrawListRenderer::AgeItemCache() {
+    ++frame_;
+    for (size_t i = 0; i < itemCache_.size();) {
+        if (frame_ - itemCache_[i].used > kKeepFrames) {
+            if (itemCache_[i].picture) SDL_DestroyTexture(itemCache_[i].picture);
+            itemCache_[i] = std::move(itemCache_.back());
+            itemCache_.pop_back();
+        } else {
+            ++i;
+        }
+    }
+}
 
 namespace {
 // A picture drawn smaller than its own size is rasterised nearer the size it is drawn at, in steps
@@ -367,6 +405,7 @@ float DrawnScale(const Texture& texture, const DrawVertex* v, uint32_t count) {
 }  // namespace
 
 void SdlDrawListRenderer::Draw(const DrawList& list) {
+    AgeItemCache();
     settled_.clear();
     DrawArea(list, nullptr);
 }
@@ -430,6 +469,7 @@ void SdlDrawListRenderer::ClipSensitive(const DrawList& list, uint32_t i, std::v
 }
 
 void SdlDrawListRenderer::Draw(const DrawList& list, const std::vector<Rect>& areas) {
+    AgeItemCache();
     // Pictures are uploaded before anything is drawn; one made again at a new size changes items
     // that did not change themselves, so the whole list is drawn.
     const uint64_t resized = resized_;
@@ -481,6 +521,129 @@ void SdlDrawListRenderer::Draw(const DrawList& list, const std::vector<Rect>& ar
     }
 }
 
+// A mesh of upright rectangles, each of one picture piece (a nine-slice), is drawn by SDL's
+// software renderer as one scaled copy per piece, each scaled into a scratch surface and blended
+// from there. Scaled alone into a picture of the item's size, with no blending, the pieces come
+// out as they would in those scratch surfaces; the picture blended at its own size with the
+// item's colour and blend then gives the very pixels the pieces would. The picture is placed at a
+// whole pixel, the pieces keep their places within it, so SDL rounds them alike.
+bool SdlDrawListRenderer::DrawCached(const DrawList& list, uint32_t i, SDL_Texture* tex,
+                                     const SDL_Rect& clip) {
+    const DrawItem& item = list.Items()[i];
+    if (!cacheOn_ || !cacheFits_ || item.texture->filterMode == FilterMode::Point) return false;
+    if (item.vertexCount < 8 || item.vertexCount > 64 || item.indexCount % 6 != 0) return false;
+    const auto* v = reinterpret_cast<const SDL_Vertex*>(list.Vertices() + item.firstVertex);
+    const int* idx = reinterpret_cast<const int*>(list.Indices() + item.firstIndex);
+    for (uint32_t k = 0; k < item.indexCount; ++k)
+        if (idx[k] < 0 || static_cast<uint32_t>(idx[k]) >= item.vertexCount) return false;
+    for (uint32_t k = 1; k < item.vertexCount; ++k)
+        if (std::memcmp(&v[k].color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+    if (CutsNeeded(v, idx, item.indexCount, static_cast<float>(texW), static_cast<float>(texH)) != 1)
+        return false;
+    // Every two triangles cover an upright box, its picture the right way round.
+    float left = v[0].position.x, right = left, top = v[0].position.y, bottom = top;
+    SDL_Rect pieces[32];
+    int pieceCount = 0;
+    for (uint32_t t = 0; t < item.indexCount; t += 6) {
+        const SDL_Vertex* p[6];
+        for (int k = 0; k < 6; ++k) p[k] = &v[idx[t + k]];
+        float x0 = p[0]->position.x, x1 = x0, y0 = p[0]->position.y, y1 = y0;
+        for (const SDL_Vertex* q : p)
+            x0 = std::min(x0, q->position.x), x1 = std::max(x1, q->position.x),
+            y0 = std::min(y0, q->position.y), y1 = std::max(y1, q->position.y);
+        if (!(x1 > x0) || !(y1 > y0)) return false;
+        left = std::min(left, x0), right = std::max(right, x1), top = std::min(top, y0),
+        bottom = std::max(bottom, y1);
+        // The pieces as SDL places them must not overlap: in the picture a later one would replace
+        // an earlier one's pixels, not blend over them.
+        const SDL_Rect piece{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                             static_cast<int>(y1 - y0)};
+        for (int k = 0; k < pieceCount; ++k)
+            if (SDL_HasIntersection(&piece, &pieces[k])) return false;
+        if (pieceCount == 32) return false;
+        pieces[pieceCount++] = piece;
+        float u0 = -1, u1 = -1, w0 = -1, w1 = -1;
+        for (const SDL_Vertex* q : p) {
+            const bool atLeft = q->position.x == x0, atTop = q->position.y == y0;
+            if (!atLeft && q->position.x != x1) return false;
+            if (!atTop && q->position.y != y1) return false;
+            float& u = atLeft ? u0 : u1;
+            float& w = atTop ? w0 : w1;
+            if ((u >= 0 && u != q->tex_coord.x) || (w >= 0 && w != q->tex_coord.y)) return false;
+            u = q->tex_coord.x, w = q->tex_coord.y;
+        }
+        if (!(u1 > u0) || !(w1 > w0)) return false;
+    }
+    // The whole mesh, not cut by the clip: SDL moves the samples of a piece the clip cuts.
+    const SDL_Rect box = ToSdl(Rect::MinMaxRect(left, top, right, bottom));
+    SDL_Rect inside;
+    if (box.x < 0 || box.y < 0 || box.w > 4096 || box.h > 4096 || !SDL_IntersectRect(&box, &clip, &inside) ||
+        !SDL_RectEquals(&inside, &box))
+        return false;
+    localVertices_.assign(v, v + item.vertexCount);
+    for (SDL_Vertex& p : localVertices_) {
+        p.position.x -= static_cast<float>(box.x), p.position.y -= static_cast<float>(box.y);
+        p.color = SDL_Color{255, 255, 255, 255};
+    }
+    CachedItem* found = nullptr;
+    for (CachedItem& c : itemCache_)
+        if (c.texture == item.texture && c.version == item.texture->version() && c.source == tex &&
+            c.width == box.w && c.height == box.h && c.vertices.size() == localVertices_.size() &&
+            c.indices.size() == item.indexCount &&
+            std::memcmp(c.vertices.data(), localVertices_.data(),
+                        localVertices_.size() * sizeof(SDL_Vertex)) == 0 &&
+            std::memcmp(c.indices.data(), idx, item.indexCount * sizeof(int)) == 0) {
+            found = &c;
+            break;
+        }
+    if (!found) {
+        // Seen for the first time: drawn as pieces, its picture made if it comes again unchanged,
+        // so an item that changes every frame costs nothing more.
+        if (itemCache_.size() >= kMaxCached) return false;
+        CachedItem c;
+        c.texture = item.texture;
+        c.version = item.texture->version();
+        c.source = tex;
+        c.width = box.w, c.height = box.h;
+        c.vertices = localVertices_;
+        c.indices.assign(idx, idx + item.indexCount);
+        c.used = frame_;
+        itemCache_.push_back(std::move(c));
+        return false;
+    }
+    if (!found->picture) {
+        SDL_Texture* picture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, box.w, box.h);
+        if (!picture) return false;
+        if (SDL_SetRenderTarget(renderer_, picture) != 0) {
+            SDL_DestroyTexture(picture);
+            return false;
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_, tex, localVertices_.data(), static_cast<int>(localVertices_.size()),
+                           idx, static_cast<int>(item.indexCount));
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex,
+                                item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_RenderSetClipRect(renderer_, &clip);
+        found->picture = picture;
+    }
+    found->used = frame_;
+    SDL_SetTextureBlendMode(found->picture,
+                            item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(found->picture, v[0].color.r, v[0].color.g, v[0].color.b);
+    SDL_SetTextureAlphaMod(found->picture, v[0].color.a);
+    SDL_RenderCopy(renderer_, found->picture, nullptr, &box);
+    return true;
+}
+
 void SdlDrawListRenderer::DrawArea(const DrawList& list, const SDL_Rect* area) {
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices());
     const auto* indices = reinterpret_cast<const int*>(list.Indices());
@@ -523,6 +686,7 @@ void SdlDrawListRenderer::DrawArea(const DrawList& list, const SDL_Rect* area) {
             SDL_RenderSetClipRect(renderer_, &clip);
             const SDL_Vertex* drawn = vertices + item.firstVertex;
             if (tex && DrawAsRect(renderer_, tex, drawn, item.vertexCount)) continue;
+            if (tex && DrawCached(list, i, tex, clip)) continue;
             DrawGeometry(tex, item.texture, drawn, item.vertexCount, indices + item.firstIndex,
                          item.indexCount, clip);
         }

@@ -22,7 +22,9 @@ class Texture;
 // with this renderer, whichever goes first.
 class SdlDrawListRenderer {
 public:
-    explicit SdlDrawListRenderer(SDL_Renderer* renderer);
+    // `targetFormat` is the SDL pixel format of the surface a software renderer draws into, when
+    // the renderer has no window to ask (0: not known).
+    explicit SdlDrawListRenderer(SDL_Renderer* renderer, uint32_t targetFormat = 0);
     ~SdlDrawListRenderer();
     SdlDrawListRenderer(const SdlDrawListRenderer&) = delete;
     SdlDrawListRenderer& operator=(const SdlDrawListRenderer&) = delete;
@@ -37,6 +39,10 @@ public:
     // The areas the last Draw with areas drew in (grown as it needed); empty when it drew whole.
     const std::vector<Rect>& DrawnAreas() const { return settled_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    // Nine-slices and other meshes of whole upright pictures are drawn once into a picture of their
+    // own and copied from it while they stay the same (software renderer, on by default).
+    void SetItemCache(bool on);
+    size_t CachedItems() const { return itemCache_.size(); }
 
 private:
     // Uploads on first use and when the version changes; a file-backed picture drawn at a fraction
@@ -49,7 +55,27 @@ private:
     void DrawGeometry(SDL_Texture* tex, const Texture* texture, const SDL_Vertex* vertices,
                       uint32_t vertexCount, const int* indices, uint32_t indexCount, const SDL_Rect& clip);
 
+    // Draws the item from its kept picture, making it first if needed; false leaves it to be drawn
+    // as triangles.
+    bool DrawCached(const DrawList& list, uint32_t item, SDL_Texture* tex, const SDL_Rect& clip);
+    void AgeItemCache();
+    struct CachedItem {
+        const Texture* texture = nullptr;
+        uint32_t version = 0;
+        SDL_Texture* source = nullptr;  // the upload it was drawn from
+        int width = 0, height = 0;
+        std::vector<SDL_Vertex> vertices;  // white, from the picture's top-left pixel
+        std::vector<int> indices;
+        SDL_Texture* picture = nullptr;  // made the second time the item is drawn
+        uint64_t used = 0;
+    };
+
     SDL_Renderer* renderer_;
+    bool cacheFits_ = false;  // the target's format is the uploads', so a kept picture blends alike
+    bool cacheOn_ = true;
+    uint64_t frame_ = 0;
+    std::vector<CachedItem> itemCache_;
+    std::vector<SDL_Vertex> localVertices_;
     bool software_ = false;
     std::shared_ptr<int> alive_;
     // Scratch for cut geometry, kept between frames.
@@ -58,8 +84,7 @@ private:
     std::vector<int> rowStart_;
     std::vector<Rect> settled_;
     std::vector<Rect> sensitive_;
-    uint64_t resized_ = 0;  // uploads made again at another size, same picture  // the areas as drawn, grown
-                            // round clip-sensitive items
+    uint64_t resized_ = 0;  // uploads made again at another size, same picture
     bool warnedUncuttable_ = false;
 };
 

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/backend/raster/SdlDrawListRenderer.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+namespace {
+using namespace Engine;
+
+// A software renderer on its own RGBA surface, as the offscreen raster makes one.
+struct Target {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 320, 240, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    std::unique_ptr<SdlDrawListRenderer> drawer =
+        std::make_unique<SdlDrawListRenderer>(renderer, SDL_PIXELFORMAT_RGBA32);
+    ~Target() {
+        drawer.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    std::vector<uint8_t> Pixels() const {
+        const auto* p = static_cast<const uint8_t*>(surface->pixels);
+        return std::vector<uint8_t>(p, p + static_cast<size_t>(surface->pitch) * surface->h);
+    }
+};
+
+// A 240x160 button picture: soft edges, a rim of part-transparent texels, a coloured face.
+std::shared_ptr<Texture> Button() {
+    const int w = 240, h = 160;
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            const int edge = std::min(std::min(x, w - 1 - x), std::min(y, h - 1 - y));
+            p[0] = static_cast<uint8_t>(40 + x % 200);
+            p[1] = static_cast<uint8_t>(90 + (y * 3) % 160);
+            p[2] = static_cast<uint8_t>((x * y) % 256);
+            p[3] = static_cast<uint8_t>(edge >= 12 ? 255 : edge * 21);
+        }
+    auto t = std::make_shared<Texture>();
+    t->SetPixels(w, h, std::move(px));
+    return t;
+}
+
+struct Slice {
+    float x, y, w, h;
+    Color32 tint;
+    BlendMode blend = BlendMode::Alpha;
+    bool clipped = false;
+};
+
+// Nine quads: 40-texel borders drawn 30 pixels wide, the middle stretched.
+void AddNineSlice(DrawList& list, Texture* tex, const Slice& s, uint32_t order) {
+    DrawItem& item =
+        list.BeginItem(SortKey{0, static_cast<int>(order), 0, list.NextSequence()}, tex, s.blend);
+    if (s.clipped) item.clipped = true, item.clip = Rect(s.x + 17.5f, s.y + 3.0f, s.w, s.h);
+    const float xs[4] = {s.x, s.x + 30, s.x + s.w - 30, s.x + s.w};
+    const float ys[4] = {s.y, s.y + 30, s.y + s.h - 30, s.y + s.h};
+    const float us[4] = {0, 40.0f / 240, 200.0f / 240, 1};
+    const float vs[4] = {0, 40.0f / 160, 120.0f / 160, 1};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            uint32_t a = list.AddVertex(xs[c], ys[r], s.tint, us[c], vs[r]);
+            uint32_t b = list.AddVertex(xs[c + 1], ys[r], s.tint, us[c + 1], vs[r]);
+            uint32_t d = list.AddVertex(xs[c + 1], ys[r + 1], s.tint, us[c + 1], vs[r + 1]);
+            uint32_t e = list.AddVertex(xs[c], ys[r + 1], s.tint, us[c], vs[r + 1]);
+            list.AddTriangle(a, b, d);
+            list.AddTriangle(a, d, e);
+        }
+}
+
+// A busy backdrop for the buttons to blend over: colour ramps with alpha, under the clear.
+void Build(DrawList& list, Texture* tex, const std::vector<Slice>& slices) {
+    list.Reset(320, 240);
+    list.BeginPass(Rect(0, 0, 320, 240), true, Color(0.1f, 0.2f, 0.3f, 1));
+    list.BeginItem(SortKey{0, -1, 0, list.NextSequence()}, nullptr);
+    list.AddVertex(0, 0, Color32{255, 0, 0, 255});
+    list.AddVertex(320, 0, Color32{0, 255, 40, 120});
+    list.AddVertex(320, 240, Color32{20, 0, 255, 200});
+    list.AddVertex(0, 240, Color32{250, 250, 0, 60});
+    list.AddTriangle(0, 1, 2);
+    list.AddTriangle(0, 2, 3);
+    for (size_t i = 0; i < slices.size(); ++i) AddNineSlice(list, tex, slices[i], static_cast<uint32_t>(i));
+    // Two pieces of one mesh laid over each other: the upper one blends over the lower.
+    list.BeginItem(SortKey{0, 100, 0, list.NextSequence()}, tex);
+    const Color32 tint{255, 255, 255, 200};
+    const std::array<std::array<float, 4>, 2> quads = {{{100.5f, 100, 200, 150}, {120, 110.25f, 180, 140}}};
+    for (const auto& q : quads) {
+        uint32_t a = list.AddVertex(q[0], q[1], tint, 0.1f, 0.1f);
+        uint32_t b = list.AddVertex(q[2], q[1], tint, 0.9f, 0.1f);
+        uint32_t d = list.AddVertex(q[2], q[3], tint, 0.9f, 0.9f);
+        uint32_t e = list.AddVertex(q[0], q[3], tint, 0.1f, 0.9f);
+        list.AddTriangle(a, b, d);
+        list.AddTriangle(a, d, e);
+    }
+    list.Sort();
+}
+
+// Frames drawn with kept pictures match, pixel for pixel, the same frames drawn piece by piece:
+// whole and by areas, on the frame that makes the pictures and on those that reuse them.
+TEST(NineSliceCacheTest, KeptPicturesDrawTheSamePixelsAsThePieces) {
+    auto tex = Button();
+    const std::vector<std::vector<Slice>> frames = {
+        {{10, 10, 150, 64, {255, 255, 255, 255}},
+         {20.25f, 90.5f, 133.7f, 67.3f, {255, 255, 255, 255}},
+         {170.73f, 15.1f, 120.4f, 99.9f, {200, 120, 255, 180}},
+         {150.5f, 150.5f, 160, 70, {255, 255, 255, 90}, BlendMode::Additive},
+         {5.9f, 160.2f, 140, 64.6f, {90, 255, 200, 255}, BlendMode::Alpha, true}},
+        // Tints change, one button moves by a fraction, one by whole pixels.
+        {{10, 10, 150, 64, {255, 128, 255, 200}},
+         {20.5f, 90.5f, 133.7f, 67.3f, {255, 255, 255, 255}},
+         {171.73f, 16.1f, 120.4f, 99.9f, {200, 120, 255, 180}},
+         {150.5f, 150.5f, 160, 70, {255, 255, 255, 255}, BlendMode::Additive},
+         {5.9f, 160.2f, 140, 64.6f, {90, 255, 200, 255}, BlendMode::Alpha, true}},
+    };
+    Target plain, kept;
+    ASSERT_TRUE(plain.renderer && kept.renderer);
+    plain.drawer->SetItemCache(false);
+    DrawList list;
+    for (const auto& frame : frames)
+        for (int again = 0; again < 2; ++again) {
+            Build(list, tex.get(), frame);
+            plain.drawer->Draw(list);
+            kept.drawer->Draw(list);
+            ASSERT_EQ(plain.Pixels(), kept.Pixels());
+            EXPECT_GE(kept.drawer->CachedItems(), 4u);  // all but the clipped one
+            const std::vector<Rect> areas = {Rect(0, 0, 100, 100), Rect(180, 120, 40, 30)};
+            plain.drawer->Draw(list, areas);
+            kept.drawer->Draw(list, areas);
+            ASSERT_EQ(plain.Pixels(), kept.Pixels());
+        }
+    EXPECT_EQ(plain.drawer->CachedItems(), 0u);
+    // Pictures not drawn for a few frames are let go.
+    Build(list, tex.get(), {});
+    for (int i = 0; i < 6; ++i) kept.drawer->Draw(list);
+    EXPECT_EQ(kept.drawer->CachedItems(), 0u);
+}
+
+}  // namespace
