@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/ClassicAtLargestLevel.h"
+
 #include "app/SceneTable.h"
 #include "app/SolutionStroke.h"
 #include "engine/backend/Input.h"
@@ -29,48 +31,13 @@ using Ostrel::OEnum::GamePhase;
 
 constexpr float kDelta = 1.0f / 90.0f;
 
-// The level of the classic list with the most edges.
-int LargestLevel(const GameController& c) {
-    int best = 0;
-    size_t bestEdges = 0;
-    for (int i = 0; i < c.AllLevel(); ++i) {
-        Engine::GameObject* go = Engine::Instantiate(c.levelData->GetLevel(i));
-        if (!go) continue;
-        size_t edges = go->GetComponent<Ostrel::Core::Level>()->listEdges.size();
-        if (edges > bestEdges) {
-            bestEdges = edges;
-            best = i;
-        }
-        Engine::Object::DestroyImmediate(go);
-    }
-    return best;
-}
-
 // One headless frame of the classic scene, each with one pointer move of a stroke along the
 // solution of the largest level. When the stroke ends the level is reset and touched again,
 // off the clock.
 // With a size, each frame is also drawn by the software raster at that size.
 void ClassicFrameWhileDrawing(benchmark::State& state, int width, int height) {
-    Engine::Debug::SetEnabled(false);
-    Engine::World::Reset();
-    Engine::MainThread::BindToCurrentThread();
-    Engine::PlayerPrefs::DeleteAll();
-    // No ad fills: a banner arriving from its worker thread part-way through would make two
-    // kinds of frame, with and without the strip.
-    Sdk::Settings services;
-    services.ads = Sdk::AdsMode::NoFill;
-    Sdk::Registry::Configure(services);
-    Ostrel::App::SceneTable::Register();
-    Engine::SceneManager::LoadScene(3);
-    Engine::FrameLoop::RunSeconds(0.5f, kDelta);
+    std::vector<Engine::Vector2> path = Bench::OpenClassicAtLargestLevel(kDelta);
     GameController* c = GameController::Instance();
-    c->GenerateLevel(LargestLevel(*c));
-    c->StopNoti();
-    Engine::FrameLoop::Run(2, kDelta);
-    std::vector<Engine::Vector2> path =
-        Ostrel::App::SolutionStroke::ScreenPath(*c->currentLevel, *c->sceneCamera);
-    // Short of the last edge, so the stroke never ends inside the timed frames.
-    path.resize(path.size() * 9 / 10);
     std::unique_ptr<Engine::OffscreenRenderer> off;
     if (width > 0) {
         off = std::make_unique<Engine::OffscreenRenderer>(width, height);

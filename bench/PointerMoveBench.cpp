@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/ClassicAtLargestLevel.h"
+
 #include "app/SceneTable.h"
 #include "app/SolutionStroke.h"
 #include "engine/backend/Input.h"
@@ -68,39 +70,11 @@ using Ostrel::OEnum::GamePhase;
 
 constexpr float kDelta = 1.0f / 90.0f;
 
-int LargestLevel(const GameController& c) {
-    int best = 0;
-    size_t bestEdges = 0;
-    for (int i = 0; i < c.AllLevel(); ++i) {
-        Engine::GameObject* go = Engine::Instantiate(c.levelData->GetLevel(i));
-        if (!go) continue;
-        size_t edges = go->GetComponent<Ostrel::Core::Level>()->listEdges.size();
-        if (edges > bestEdges) bestEdges = edges, best = i;
-        Engine::Object::DestroyImmediate(go);
-    }
-    return best;
-}
-
 // Each timed move is one queued pointer move along the level's solution and the input stage that
 // delivers it; the frame after it runs off the clock, as the window runs frames between events.
 void BM_ClassicPointerMove(benchmark::State& state) {
-    Engine::Debug::SetEnabled(false);
-    Engine::World::Reset();
-    Engine::MainThread::BindToCurrentThread();
-    Engine::PlayerPrefs::DeleteAll();
-    Sdk::Settings services;
-    services.ads = Sdk::AdsMode::NoFill;
-    Sdk::Registry::Configure(services);
-    Ostrel::App::SceneTable::Register();
-    Engine::SceneManager::LoadScene(3);
-    Engine::FrameLoop::RunSeconds(0.5f, kDelta);
+    std::vector<Engine::Vector2> path = Bench::OpenClassicAtLargestLevel(kDelta);
     GameController* c = GameController::Instance();
-    c->GenerateLevel(LargestLevel(*c));
-    c->StopNoti();
-    Engine::FrameLoop::Run(2, kDelta);
-    std::vector<Engine::Vector2> path =
-        Ostrel::App::SolutionStroke::ScreenPath(*c->currentLevel, *c->sceneCamera);
-    path.resize(path.size() * 9 / 10);
 
     size_t next = path.size();
     long allocations = 0, moves = 0;
