@@ -557,20 +557,25 @@ void LeaderboardMgr::UpdateItemDataFromEntry(LeaderboardItemData& row, const Ent
     row.tier = entry.tier;
 }
 
+namespace {
+
+// The own rows take the board's five fields only; what else a row holds stays as it was.
+void CopyBoardFields(LeaderboardItemData& to, const LeaderboardItemData& from) {
+    to.playerId = from.playerId;
+    to.playerName = from.playerName;
+    to.score = from.score;
+    to.rank = from.rank;
+    to.tier = from.tier;
+}
+
+}  // namespace
+
 void LeaderboardMgr::UpdateMyData(const LeaderboardItemData& row) {
-    myData.playerId = row.playerId;
-    myData.playerName = row.playerName;
-    myData.score = row.score;
-    myData.rank = row.rank;
-    myData.tier = row.tier;
+    CopyBoardFields(myData, row);
 }
 
 void LeaderboardMgr::UpdateMyGlobalData(const LeaderboardItemData& row) {
-    myGlobalData.playerId = row.playerId;
-    myGlobalData.playerName = row.playerName;
-    myGlobalData.score = row.score;
-    myGlobalData.rank = row.rank;
-    myGlobalData.tier = row.tier;
+    CopyBoardFields(myGlobalData, row);
 }
 
 void LeaderboardMgr::SaveData() {
