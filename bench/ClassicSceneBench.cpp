@@ -17,6 +17,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/DrawDamage.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/MainThread.h"
 #include "gameplay/controllers/GameController.h"
@@ -84,6 +87,34 @@ BENCHMARK(BM_ClassicSoftwareFrameWhileDrawing)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
+
+// One frame of the classic screen left alone, as the software window spends it: the update, the
+// draw list built again, compared with the last one, and only what changed drawn (the particles
+// drifting over the background). Idle CPU in the window is this times the frame rate.
+void BM_ClassicIdleFrame(benchmark::State& state) {
+    Bench::OpenClassicAtLargestLevel(kDelta);
+    Engine::OffscreenRenderer off(540, 960);
+    off.RenderWorld();
+    Engine::DrawList list;
+    Engine::DrawDamage damage;
+    std::vector<Engine::Rect> areas;
+    size_t drawn = 0, frames = 0;
+    for (auto _ : state) {
+        Engine::FrameLoop::Step(kDelta);
+        Engine::RenderPipeline::Build(list, 540, 960);
+        const bool partial = damage.Compare(list, areas);
+        if (!partial)
+            off.Draw(list);
+        else if (!areas.empty())
+            off.Draw(list, areas);
+        drawn += !partial || !areas.empty();
+        ++frames;
+    }
+    state.counters["drawn_share"] = frames ? static_cast<double>(drawn) / static_cast<double>(frames) : 0;
+    Engine::World::Reset();
+    Sdk::Registry::Shutdown();
+}
+BENCHMARK(BM_ClassicIdleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The classic scene loading as the window shows it: every frame stepped at the window's rate and
 // drawn by the software raster at 540x960, pictures decoded when first drawn. The counter is the

@@ -53,6 +53,7 @@ void EnsureSize(std::vector<T>& v, size_t needed) {
 }  // namespace
 
 void DrawList::Reset(int targetWidth, int targetHeight) {
+    boundsKnown_ = false;
     width_ = targetWidth;
     height_ = targetHeight;
     sequence_ = 0;
@@ -63,6 +64,7 @@ void DrawList::Reset(int targetWidth, int targetHeight) {
 }
 
 void DrawList::BeginPass(Rect viewport, bool clear, Color clearColor) {
+    boundsKnown_ = false;
     EndItem();
     DrawPass p;
     p.viewport = viewport;
@@ -73,6 +75,7 @@ void DrawList::BeginPass(Rect viewport, bool clear, Color clearColor) {
 }
 
 DrawItem& DrawList::BeginItem(SortKey key, Texture* texture, BlendMode blend) {
+    boundsKnown_ = false;
     EndItem();
     if (passes_.empty())
         BeginPass(Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)), false, {});
@@ -93,6 +96,7 @@ void DrawList::GrowStorage() {
 }
 
 void DrawList::EndItem() {
+    boundsKnown_ = false;
     if (items_.empty() || items_.back().indexCount > 0) return;
     const DrawItem& last = items_.back();
     vertexCount_ = last.firstVertex;
@@ -121,14 +125,29 @@ uint64_t DrawList::ItemHash(uint32_t i) const {
     h.Word(item.texture ? item.texture->version() : 0);
     h.Word(static_cast<uint64_t>(item.blend) << 1 | (item.clipped ? 1 : 0));
     if (item.clipped) h.Area(item.clip);
-    h.Word(static_cast<uint64_t>(item.vertexCount) << 32 | item.indexCount);
-    h.Bytes(vertices_.data() + item.firstVertex, item.vertexCount * sizeof(DrawVertex));
-    h.Bytes(indices_.data() + item.firstIndex, item.indexCount * sizeof(uint32_t));
+    h.Word(item.digest ? item.digest
+                       : Digest(vertices_.data() + item.firstVertex, item.vertexCount,
+                                indices_.data() + item.firstIndex, item.indexCount));
     return h.Done();
 }
 
-Rect DrawList::ItemBounds(uint32_t i) const {
-    const DrawItem& item = items_[i];
+uint64_t DrawList::Digest(const DrawVertex* vertices, size_t vertexCount, const uint32_t* indices,
+                          size_t indexCount) {
+    Hasher h;
+    h.Word(static_cast<uint64_t>(vertexCount) << 32 | indexCount);
+    h.Bytes(vertices, vertexCount * sizeof(DrawVertex));
+    h.Bytes(indices, indexCount * sizeof(uint32_t));
+    // Never zero, which stands for "no digest".
+    return h.Done() | 1;
+}
+
+void DrawList::FindBounds() const {
+    bounds_.resize(items_.size());
+    for (size_t i = 0; i < items_.size(); ++i) bounds_[i] = BoundsOf(items_[i]);
+    boundsKnown_ = true;
+}
+
+Rect DrawList::BoundsOf(const DrawItem& item) const {
     if (item.vertexCount == 0) return {};
     const DrawVertex* v = vertices_.data() + item.firstVertex;
     float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
@@ -152,12 +171,14 @@ Rect DrawList::ItemBounds(uint32_t i) const {
 }
 
 void DrawList::Sort() {
+    boundsKnown_ = false;
     EndItem();
     for (const DrawPass& p : passes_)
         std::sort(items_.begin() + p.firstItem, items_.begin() + p.firstItem + p.itemCount, KeyLess);
 }
 
 void DrawList::ClipItemsFrom(size_t firstItem, Rect clip) {
+    boundsKnown_ = false;
     for (size_t i = firstItem; i < items_.size(); ++i) {
         DrawItem& item = items_[i];
         if (item.clipped) {

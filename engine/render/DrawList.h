@@ -41,6 +41,9 @@ struct DrawItem {
     Rect clip;  // target pixels, top-left origin
     uint32_t firstVertex = 0, vertexCount = 0;
     uint32_t firstIndex = 0, indexCount = 0;
+    // Not zero: DrawList::Digest of the item's vertices and indices, given by a producer that
+    // keeps its triangles between frames, so that they are not hashed again every frame.
+    uint64_t digest = 0;
 };
 
 // A camera's share of the frame (or the screen-space overlay): a viewport in target pixels, an
@@ -87,11 +90,15 @@ public:
         vertexCount_ += vertices;
         indexCount_ += indices;
         if (vertices_.size() < vertexCount_ || indices_.size() < indexCount_) GrowStorage();
+        boundsKnown_ = false;
         item.vertexCount += vertices;
         item.indexCount += indices;
         return first;
     }
-    DrawVertex& Vertex(uint32_t local) { return vertices_[items_.back().firstVertex + local]; }
+    DrawVertex& Vertex(uint32_t local) {
+        boundsKnown_ = false;
+        return vertices_[items_.back().firstVertex + local];
+    }
     uint32_t* Indices(uint32_t fromLocal) { return indices_.data() + items_.back().firstIndex + fromLocal; }
     uint32_t ItemVertexCount() const { return items_.back().vertexCount; }
     uint32_t ItemIndexCount() const { return items_.back().indexCount; }
@@ -108,9 +115,15 @@ public:
     // window can skip a frame that would repaint the same picture.
     uint64_t Hash() const;
     // The digest of one item as Hash() sees it (its pass aside), and the whole pixels its
-    // triangles can touch: their bounding box, within its clip and the target.
+    // triangles can touch: their bounding box, within its clip and the target. The boxes of a
+    // finished list are worked out once, at the first asking.
     uint64_t ItemHash(uint32_t item) const;
-    Rect ItemBounds(uint32_t item) const;
+    static uint64_t Digest(const DrawVertex* vertices, size_t vertexCount, const uint32_t* indices,
+                           size_t indexCount);
+    Rect ItemBounds(uint32_t item) const {
+        if (!boundsKnown_) FindBounds();
+        return bounds_[item];
+    }
 
     const std::vector<DrawPass>& Passes() const { return passes_; }
     const std::vector<DrawItem>& Items() const { return items_; }
@@ -122,6 +135,8 @@ public:
 
 private:
     void GrowStorage();
+    void FindBounds() const;
+    Rect BoundsOf(const DrawItem& item) const;
 
     int width_ = 0, height_ = 0;
     uint32_t sequence_ = 0;
@@ -130,6 +145,8 @@ private:
     std::vector<DrawVertex> vertices_;
     std::vector<uint32_t> indices_;
     size_t vertexCount_ = 0, indexCount_ = 0;
+    mutable std::vector<Rect> bounds_;
+    mutable bool boundsKnown_ = false;
 };
 
 }  // namespace Engine

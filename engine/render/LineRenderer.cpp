@@ -1,6 +1,8 @@
 #include "engine/render/LineRenderer.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Transform.h"
 #include "engine/render/DrawContext.h"
@@ -20,6 +22,7 @@ struct Scratch {
     std::vector<float> half;      // half width in pixels at each point
     std::vector<Color32> color;
     std::vector<P2> normal;  // per segment
+    DrawList built;          // one line's triangles as they are made
 };
 Scratch& FrameScratch() {
     static Scratch s;
@@ -127,6 +130,68 @@ void LineRenderer::BuildDrawItems(DrawContext& context) {
     Matrix4x4 m =
         useWorldSpace ? context.worldToTarget : context.worldToTarget * transform()->localToWorldMatrix();
     float ppu = context.pixelsPerUnit > 0 ? context.pixelsPerUnit : 1;
+    Texture* tex = nullptr;
+    if (sharedMaterial && sharedMaterial->mainTexture && sharedMaterial->mainTexture->texture)
+        tex = sharedMaterial->mainTexture->texture.get();
+
+    // Everything the triangles depend on, compared bit for bit with what the last ones were built
+    // from (a changed value, even to a NaN, builds again).
+    shape_.clear();
+    auto put = [this](float f) { shape_.push_back(f); };
+    auto putInt = [this](uint32_t i) { shape_.push_back(std::bit_cast<float>(i)); };
+    for (const auto& row : m.m)
+        for (float f : row) put(f);
+    put(ppu), put(startWidth), put(endWidth);
+    for (const Color& c : {start, end}) put(c.r), put(c.g), put(c.b), put(c.a);
+    putInt(static_cast<uint32_t>(count_)), putInt(static_cast<uint32_t>(numCornerVertices));
+    putInt(static_cast<uint32_t>(numCapVertices));
+    putInt((useWorldSpace ? 1u : 0u) | (loop ? 2u : 0u) | (textureMode == LineTextureMode::Tile ? 4u : 0u));
+    const auto address = reinterpret_cast<uintptr_t>(tex);
+    putInt(static_cast<uint32_t>(address)),
+        putInt(static_cast<uint32_t>(static_cast<uint64_t>(address) >> 32));
+    if (tex) {
+        const Sprite& sp = *sharedMaterial->mainTexture;
+        putInt(static_cast<uint32_t>(tex->width())), putInt(static_cast<uint32_t>(tex->height()));
+        put(sp.textureRect.x), put(sp.textureRect.y), put(sp.textureRect.width), put(sp.textureRect.height);
+        put(sharedMaterial->mainTextureScale.x), put(sharedMaterial->mainTextureOffset.x);
+    }
+    for (int i = 0; i < count_; ++i) {
+        const Vector3& p = positions_[static_cast<size_t>(i)];
+        put(p.x), put(p.y), put(p.z);
+    }
+    const SortKey key = context.KeyFor(*this, transform()->position());
+    if (shape_.size() != builtShape_.size() ||
+        std::memcmp(shape_.data(), builtShape_.data(), shape_.size() * sizeof(float)) != 0) {
+        // Built into the list itself, then kept from there.
+        DrawList& scratch = FrameScratch().built;
+        scratch.Reset(context.list.width(), context.list.height());
+        DrawContext own(scratch, context.camera, context.worldToTarget, context.pixelsPerUnit,
+                        context.viewport);
+        Emit(own, m, ppu, start, end, tex);
+        builtVertices_.clear();
+        builtIndices_.clear();
+        if (!scratch.Items().empty()) {
+            const DrawItem& item = scratch.Items().front();
+            builtVertices_.assign(scratch.Vertices() + item.firstVertex,
+                                  scratch.Vertices() + item.firstVertex + item.vertexCount);
+            builtIndices_.assign(scratch.Indices() + item.firstIndex,
+                                 scratch.Indices() + item.firstIndex + item.indexCount);
+        }
+        builtDigest_ = DrawList::Digest(builtVertices_.data(), builtVertices_.size(), builtIndices_.data(),
+                                        builtIndices_.size());
+        builtShape_.swap(shape_);
+    }
+    if (builtIndices_.empty()) return;
+    context.list.BeginItem(key, tex).digest = builtDigest_;
+    const uint32_t first = context.list.Grow(static_cast<uint32_t>(builtVertices_.size()),
+                                             static_cast<uint32_t>(builtIndices_.size()));
+    std::memcpy(&context.list.Vertex(first), builtVertices_.data(),
+                builtVertices_.size() * sizeof(DrawVertex));
+    std::memcpy(context.list.Indices(0), builtIndices_.data(), builtIndices_.size() * sizeof(uint32_t));
+}
+
+void LineRenderer::Emit(DrawContext& context, const Matrix4x4& m, float ppu, Color start, Color end,
+                        Texture* tex) {
     Scratch& s = FrameScratch();
     s.points.clear();
     s.distance.clear();
@@ -175,13 +240,11 @@ void LineRenderer::BuildDrawItems(DrawContext& context) {
         s.normal[k] = {-(b.y - a.y) / len, (b.x - a.x) / len};
     }
 
-    Texture* tex = nullptr;
     Emitter e{context.list};
     e.total = total;
     e.tile = textureMode == LineTextureMode::Tile;
-    if (sharedMaterial && sharedMaterial->mainTexture && sharedMaterial->mainTexture->texture) {
+    if (tex) {
         const Sprite& sp = *sharedMaterial->mainTexture;
-        tex = sp.texture.get();
         e.textured = true;
         e.uScale = sharedMaterial->mainTextureScale.x;
         e.uOffset = sharedMaterial->mainTextureOffset.x;
@@ -193,7 +256,7 @@ void LineRenderer::BuildDrawItems(DrawContext& context) {
         }
     }
 
-    context.list.BeginItem(context.KeyFor(*this, transform()->position()), tex);
+    context.list.BeginItem({}, tex);
     for (size_t k = 0; k < segments; ++k) {
         size_t next = (k + 1) % n;
         e.Segment(pts[k], pts[next], s.normal[k], s.half[k], s.half[next], s.color[k], s.color[next], dist[k],

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/base/Matrix4x4.h"
 #include "engine/base/Vector3.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 namespace Engine {
@@ -52,8 +55,16 @@ public:
     void BuildDrawItems(DrawContext& context) override;
 
 private:
+    void Emit(DrawContext& context, const Matrix4x4& m, float ppu, Color start, Color end, Texture* tex);
+
     std::vector<Vector3> positions_;
     int count_ = 0;
+    // The triangles last built and everything they were built from: a line that did not change
+    // (most lines of most frames) is copied into the frame's list, not worked out again.
+    std::vector<float> shape_, builtShape_;
+    std::vector<DrawVertex> builtVertices_;
+    std::vector<uint32_t> builtIndices_;
+    uint64_t builtDigest_ = 0;
 };
 
 }  // namespace Engine

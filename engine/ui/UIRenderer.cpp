@@ -32,10 +32,33 @@ struct LabelCache {
     std::vector<std::shared_ptr<Texture>> textures;  // one per run (null for sprites and blanks)
 };
 
+// A canvas's tree as the walk needs it, found again only when the object tree changes (objects
+// or components come or go, move, or are switched on or off): each object with its nested canvas,
+// its mask and its graphics, in drawing order, and where its subtree ends.
+struct TreeNode {
+    Transform* transform;
+    Canvas* nested;  // a canvas of its own, below the root
+    RectMask* mask;
+    uint32_t firstGraphic, graphicCount;
+    uint32_t end;  // one past the last node of the subtree
+};
+enum class GraphicKind : uint8_t { Image, Label, Polyline };
+struct TreeGraphic {
+    Graphic* graphic;
+    GraphicKind kind;
+};
+struct CanvasTree {
+    std::vector<TreeNode> nodes;
+    std::vector<TreeGraphic> graphics;
+};
+
 struct UIRenderState {
     bool installed = false;
     std::unordered_map<int, LabelCache> labels;
     int texturesMade = 0;
+    // Canvas trees by canvas instance, as of one structure generation.
+    std::unordered_map<int, CanvasTree> trees;
+    unsigned treesAt = 0;
 };
 
 UIRenderState& S() {
@@ -43,22 +66,24 @@ UIRenderState& S() {
     return *s;
 }
 
-// Maps a canvas's world space to target pixels for the pass being drawn.
+// Maps one node's local space to target pixels for the pass being drawn: the node's world matrix
+// (composed once per node on the walk down), then the canvas's world-to-target mapping.
 struct Mapper {
     const DrawContext* ctx;
     bool overlay;
     float sx, sy, th;
-    Vector2 operator()(const Transform* t, Vector2 local) const {
-        Vector3 w = t->TransformPoint({local.x, local.y, 0});
+    Matrix4x4 world;
+    Vector2 operator()(Vector2 local) const {
+        Vector3 w = world.MultiplyPoint3x4({local.x, local.y, 0});
         if (overlay) return {w.x * sx, th - w.y * sy};
         Vector3 p = ctx->worldToTarget.MultiplyPoint(w);
         return {p.x, p.y};
     }
 };
 
-void Quad(DrawList& list, const Mapper& m, const Transform* t, float x0, float y0, float x1, float y1,
-          Color32 c, float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1) {
-    Vector2 a = m(t, {x0, y0}), b = m(t, {x0, y1}), d = m(t, {x1, y1}), e = m(t, {x1, y0});
+void Quad(DrawList& list, const Mapper& m, float x0, float y0, float x1, float y1, Color32 c, float u0 = 0,
+          float v0 = 0, float u1 = 1, float v1 = 1) {
+    Vector2 a = m({x0, y0}), b = m({x0, y1}), d = m({x1, y1}), e = m({x1, y0});
     uint32_t i0 = list.AddVertex(a.x, a.y, c, u0, v1);
     uint32_t i1 = list.AddVertex(b.x, b.y, c, u0, v0);
     uint32_t i2 = list.AddVertex(d.x, d.y, c, u1, v0);
@@ -82,13 +107,13 @@ void SpriteUV(const Sprite* s, float& u0, float& v0, float& u1, float& v1) {
 
 // Nine-sliced into `r`: the border keeps its size (shrunk evenly where `r` is narrower than both
 // borders) and the middle stretches.
-void DrawSliced(DrawList& list, const Mapper& m, const Transform* t, const Image* img, Image::DrawRect r,
-                Color32 c, float u0, float v0, float u1, float v1) {
+void DrawSliced(DrawList& list, const Mapper& m, const Image* img, Image::DrawRect r, Color32 c, float u0,
+                float v0, float u1, float v1) {
     const Sprite* sprite = img->sprite.get();
     float bl = img->border[0], bb = img->border[1], br = img->border[2], bt = img->border[3];
     float sw = sprite ? sprite->width : 1, sh = sprite ? sprite->height : 1;
     if (!sprite || (bl + br <= 0 && bb + bt <= 0)) {
-        Quad(list, m, t, r.x, r.y, r.x + r.w, r.y + r.h, c, u0, v0, u1, v1);
+        Quad(list, m, r.x, r.y, r.x + r.w, r.y + r.h, c, u0, v0, u1, v1);
         return;
     }
     float fx = std::min(1.0f, r.w / std::max(1.0f, bl + br)),
@@ -100,7 +125,7 @@ void DrawSliced(DrawList& list, const Mapper& m, const Transform* t, const Image
     float vs[4] = {v1, v1 - (v1 - v0) * bb / sh, v0 + (v1 - v0) * bt / sh, v0};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            Quad(list, m, t, xs[i], ys[j], xs[i + 1], ys[j + 1], c, us[i], vs[j + 1], us[i + 1], vs[j]);
+            Quad(list, m, xs[i], ys[j], xs[i + 1], ys[j + 1], c, us[i], vs[j + 1], us[i + 1], vs[j]);
 }
 
 void DrawImage(DrawList& list, const Mapper& m, SortKey key, Image* img) {
@@ -109,13 +134,12 @@ void DrawImage(DrawList& list, const Mapper& m, SortKey key, Image* img) {
     Sprite* sprite = img->sprite.get();
     Texture* tex = sprite ? sprite->texture.get() : nullptr;
     list.BeginItem(key, tex);
-    const Transform* t = img->transform();
     Image::DrawRect r = img->ContentRect();
     float u0, v0, u1, v1;
     SpriteUV(sprite, u0, v0, u1, v1);
     switch (img->type) {
         case ImageType::Sliced:
-            DrawSliced(list, m, t, img, r, c, u0, v0, u1, v1);
+            DrawSliced(list, m, img, r, c, u0, v0, u1, v1);
             break;
         case ImageType::Filled: {
             float f = img->fillAmount();
@@ -144,9 +168,9 @@ void DrawImage(DrawList& list, const Mapper& m, SortKey key, Image* img) {
                 }
                 // A bordered bar keeps its rounded ends at every amount: the filled part is sliced.
                 if (img->border[0] + img->border[1] + img->border[2] + img->border[3] > 0)
-                    DrawSliced(list, m, t, img, {x0, y0, x1 - x0, y1 - y0}, c, u0, v0, u1, v1);
+                    DrawSliced(list, m, img, {x0, y0, x1 - x0, y1 - y0}, c, u0, v0, u1, v1);
                 else
-                    Quad(list, m, t, x0, y0, x1, y1, c, a0, b0, a1, b1);
+                    Quad(list, m, x0, y0, x1, y1, c, a0, b0, a1, b1);
                 break;
             }
             // Radial fills: a fan from the centre (or a corner or edge for 90 and 180 degrees).
@@ -190,14 +214,14 @@ void DrawImage(DrawList& list, const Mapper& m, SortKey key, Image* img) {
             };
             float u, v;
             uvAt(cx, cy, u, v);
-            Vector2 cp = m(t, {cx, cy});
+            Vector2 cp = m({cx, cy});
             uint32_t centre = list.AddVertex(cp.x, cp.y, c, u, v);
             uint32_t prev = 0;
             for (int i = 0; i <= steps; ++i) {
                 float x, y;
                 boundary(start + dir * total * f * i / steps, x, y);
                 uvAt(x, y, u, v);
-                Vector2 p = m(t, {x, y});
+                Vector2 p = m({x, y});
                 uint32_t idx = list.AddVertex(p.x, p.y, c, u, v);
                 if (i > 0) list.AddTriangle(centre, prev, idx);
                 prev = idx;
@@ -205,7 +229,7 @@ void DrawImage(DrawList& list, const Mapper& m, SortKey key, Image* img) {
             break;
         }
         default:
-            Quad(list, m, t, r.x, r.y, r.x + r.w, r.y + r.h, c, u0, v0, u1, v1);
+            Quad(list, m, r.x, r.y, r.x + r.w, r.y + r.h, c, u0, v0, u1, v1);
     }
     list.EndItem();
 }
@@ -235,7 +259,6 @@ void DrawLabel(DrawList& list, const Mapper& m, SortKey key, Label* label, float
         for (const auto& run : runs)
             cache.textures.push_back(run.sprite.empty() ? RenderRun(run, pixelScale) : nullptr);
     }
-    const Transform* t = label->transform();
     for (size_t i = 0; i < runs.size() && i < cache.textures.size(); ++i) {
         const TextRun& run = runs[i];
         if (!run.sprite.empty()) {
@@ -247,8 +270,8 @@ void DrawLabel(DrawList& list, const Mapper& m, SortKey key, Label* label, float
             float u0, v0, u1, v1;
             SpriteUV(sprite.get(), u0, v0, u1, v1);
             float top = run.y - (run.height - run.size) * 0.5f;
-            Quad(list, m, t, run.x, top - run.size, run.x + run.size, top, Color32(Color{1, 1, 1, base.a}),
-                 u0, v0, u1, v1);
+            Quad(list, m, run.x, top - run.size, run.x + run.size, top, Color32(Color{1, 1, 1, base.a}), u0,
+                 v0, u1, v1);
             list.EndItem();
             continue;
         }
@@ -258,7 +281,7 @@ void DrawLabel(DrawList& list, const Mapper& m, SortKey key, Label* label, float
         float w = tex->width() / pixelScale, h = tex->height() / pixelScale;
         float top = run.y - (run.height - h) * 0.5f;
         list.BeginItem(key, tex);
-        Quad(list, m, t, run.x, top - h, run.x + w, top, Color32(col));
+        Quad(list, m, run.x, top - h, run.x + w, top, Color32(col));
         list.EndItem();
     }
 }
@@ -273,7 +296,6 @@ void DrawTexturedPolyline(DrawList& list, const Mapper& m, SortKey key, UIPolyli
     for (size_t i = 1; i < n; ++i) along[i] = along[i - 1] + (pts[i] - pts[i - 1]).Magnitude();
     if (along.back() <= 1e-4f) return;
     list.BeginItem(key, sprite->texture.get());
-    const Transform* t = line->transform();
     float u0, v0, u1, v1;
     SpriteUV(sprite, u0, v0, u1, v1);
     const float hw = line->thickness * 0.5f;
@@ -289,7 +311,7 @@ void DrawTexturedPolyline(DrawList& list, const Mapper& m, SortKey key, UIPolyli
         float cosHalf = miter.x * nOut.x + miter.y * nOut.y;
         float reach = hw / std::max(0.3f, cosHalf);
         float u = u0 + (u1 - u0) * along[i] / along.back();
-        Vector2 top = m(t, pts[i] + miter * reach), bottom = m(t, pts[i] - miter * reach);
+        Vector2 top = m(pts[i] + miter * reach), bottom = m(pts[i] - miter * reach);
         uint32_t it = list.AddVertex(top.x, top.y, c, u, v0),
                  ib = list.AddVertex(bottom.x, bottom.y, c, u, v1);
         if (i > 0) {
@@ -310,13 +332,12 @@ void DrawPolyline(DrawList& list, const Mapper& m, SortKey key, UIPolyline* line
         return;
     }
     list.BeginItem(key, nullptr);
-    const Transform* t = line->transform();
     float hw = line->thickness * 0.5f;
     for (size_t i = 0; i + 1 < line->points.size(); ++i) {
         Vector2 a = line->points[i], b = line->points[i + 1];
         Vector2 d = (b - a).Normalized();
         Vector2 n{-d.y * hw, d.x * hw};
-        Vector2 p0 = m(t, a + n), p1 = m(t, b + n), p2 = m(t, b - n), p3 = m(t, a - n);
+        Vector2 p0 = m(a + n), p1 = m(b + n), p2 = m(b - n), p3 = m(a - n);
         uint32_t i0 = list.AddVertex(p0.x, p0.y, c), i1 = list.AddVertex(p1.x, p1.y, c);
         uint32_t i2 = list.AddVertex(p2.x, p2.y, c), i3 = list.AddVertex(p3.x, p3.y, c);
         list.AddTriangle(i0, i1, i2);
@@ -325,11 +346,11 @@ void DrawPolyline(DrawList& list, const Mapper& m, SortKey key, UIPolyline* line
     if (line->roundCaps) {
         for (size_t i = 0; i < line->points.size(); ++i) {
             Vector2 p = line->points[i];
-            Vector2 cp = m(t, p);
+            Vector2 cp = m(p);
             uint32_t centre = list.AddVertex(cp.x, cp.y, c), prev = 0;
             for (int k = 0; k <= 12; ++k) {
                 float a = k * 2 * 3.14159265f / 12;
-                Vector2 q = m(t, p + Vector2{std::cos(a) * hw, std::sin(a) * hw});
+                Vector2 q = m(p + Vector2{std::cos(a) * hw, std::sin(a) * hw});
                 uint32_t idx = list.AddVertex(q.x, q.y, c);
                 if (k > 0) list.AddTriangle(centre, prev, idx);
                 prev = idx;
@@ -342,9 +363,8 @@ void DrawPolyline(DrawList& list, const Mapper& m, SortKey key, UIPolyline* line
 // A mask's rectangle in target pixels, within the clip it already stands in.
 Rect MaskClip(const Mapper& m, const RectMask& mask, const Rect* outer) {
     UIRect r = mask.rectTransform()->rect();
-    const Transform* t = mask.transform();
-    Vector2 p[4] = {m(t, {r.x, r.y}), m(t, {r.x, r.y + r.height}), m(t, {r.x + r.width, r.y + r.height}),
-                    m(t, {r.x + r.width, r.y})};
+    Vector2 p[4] = {m({r.x, r.y}), m({r.x, r.y + r.height}), m({r.x + r.width, r.y + r.height}),
+                    m({r.x + r.width, r.y})};
     float x0 = p[0].x, y0 = p[0].y, x1 = p[0].x, y1 = p[0].y;
     for (const Vector2& q : p) {
         x0 = std::min(x0, q.x), y0 = std::min(y0, q.y);
@@ -357,35 +377,81 @@ Rect MaskClip(const Mapper& m, const RectMask& mask, const Rect* outer) {
     return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
-void DrawTree(DrawList& list, const Mapper& m, SortKey base, Transform* t, float pixelScale, bool isRoot,
-              const Rect* clip = nullptr) {
+void CollectTree(CanvasTree& tree, Transform* t) {
+    GameObject* go = t->gameObject();
+    const auto at = static_cast<uint32_t>(tree.nodes.size());
+    TreeNode node{t, nullptr, nullptr, static_cast<uint32_t>(tree.graphics.size()), 0, 0};
+    for (const auto& owned : go->Components()) {
+        Component* c = owned.get();
+        if (c->IsMarkedForDestroy()) continue;
+        if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+            if (!node.nested) node.nested = canvas;
+        } else if (auto* mask = dynamic_cast<RectMask*>(c)) {
+            if (!node.mask) node.mask = mask;
+        } else if (auto* img = dynamic_cast<Image*>(c)) {
+            tree.graphics.push_back({img, GraphicKind::Image});
+        } else if (auto* label = dynamic_cast<Label*>(c)) {
+            tree.graphics.push_back({label, GraphicKind::Label});
+        } else if (auto* line = dynamic_cast<UIPolyline*>(c)) {
+            tree.graphics.push_back({line, GraphicKind::Polyline});
+        }
+    }
+    node.graphicCount = static_cast<uint32_t>(tree.graphics.size()) - node.firstGraphic;
+    tree.nodes.push_back(node);
+    for (Transform* child : t->Children()) CollectTree(tree, child);
+    tree.nodes[at].end = static_cast<uint32_t>(tree.nodes.size());
+}
+
+const CanvasTree& TreeOf(Canvas* canvas) {
+    auto& s = S();
+    const unsigned now = World::StructureGeneration();
+    if (s.treesAt != now) {
+        s.trees.clear();
+        s.treesAt = now;
+    }
+    auto [it, fresh] = s.trees.try_emplace(canvas->GetInstanceID());
+    if (fresh) CollectTree(it->second, canvas->transform());
+    return it->second;
+}
+
+void DrawTree(DrawList& list, const CanvasTree& tree, uint32_t at, Mapper& m, const Matrix4x4& parentWorld,
+              SortKey base, float pixelScale, const Rect* clip) {
+    const TreeNode& node = tree.nodes[at];
+    Transform* t = node.transform;
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
-    if (!isRoot) {
-        // A nested canvas that sorts by itself is drawn on its own; a disabled one hides its tree.
-        if (auto* nested = go->GetComponent<Canvas>();
-            nested && (!nested->enabled() || nested->overrideSorting))
-            return;
-    }
+    // A nested canvas that sorts by itself is drawn on its own; a disabled one hides its tree.
+    if (at > 0 && node.nested && (!node.nested->enabled() || node.nested->overrideSorting)) return;
+    const Matrix4x4 world =
+        at > 0 ? parentWorld * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale())
+               : parentWorld;
+    m.world = world;
     Rect masked;
-    if (auto* mask = go->GetComponent<RectMask>(); mask && mask->enabled() && mask->rectTransform()) {
-        masked = MaskClip(m, *mask, clip);
+    if (node.mask && node.mask->enabled() && node.mask->rectTransform()) {
+        masked = MaskClip(m, *node.mask, clip);
         clip = &masked;
     }
     const size_t firstItem = list.Items().size();
-    for (auto* g : go->GetComponents<Graphic>()) {
-        if (!g->enabled()) continue;
+    for (uint32_t k = node.firstGraphic; k < node.firstGraphic + node.graphicCount; ++k) {
+        const TreeGraphic& g = tree.graphics[k];
+        if (!g.graphic->enabled()) continue;
         SortKey key = base;
         key.sequence = list.NextSequence();
-        if (auto* img = dynamic_cast<Image*>(g))
-            DrawImage(list, m, key, img);
-        else if (auto* label = dynamic_cast<Label*>(g))
-            DrawLabel(list, m, key, label, pixelScale);
-        else if (auto* line = dynamic_cast<UIPolyline*>(g))
-            DrawPolyline(list, m, key, line);
+        switch (g.kind) {
+            case GraphicKind::Image:
+                DrawImage(list, m, key, static_cast<Image*>(g.graphic));
+                break;
+            case GraphicKind::Label:
+                DrawLabel(list, m, key, static_cast<Label*>(g.graphic), pixelScale);
+                break;
+            case GraphicKind::Polyline:
+                DrawPolyline(list, m, key, static_cast<UIPolyline*>(g.graphic));
+                break;
+        }
     }
     if (clip) list.ClipItemsFrom(firstItem, *clip);
-    for (Transform* c : t->Children()) DrawTree(list, m, base, c, pixelScale, false, clip);
+    for (uint32_t child = at + 1; child < node.end; child = tree.nodes[child].end)
+        DrawTree(list, tree, child, m, world, base, pixelScale, clip);
 }
 
 void DrawCanvases(DrawContext& ctx) {
@@ -402,15 +468,20 @@ void DrawCanvases(DrawContext& ctx) {
         if (!overlayCanvas && root->renderMode == RenderMode::ScreenSpaceCamera && ctx.camera != cam)
             continue;
         Canvas::UpdateAllLayouts();
-        Mapper m{&ctx, overlayCanvas, ctx.list.width() / screen.x, ctx.list.height() / screen.y,
-                 static_cast<float>(ctx.list.height())};
+        Mapper m{&ctx,
+                 overlayCanvas,
+                 ctx.list.width() / screen.x,
+                 ctx.list.height() / screen.y,
+                 static_cast<float>(ctx.list.height()),
+                 {}};
         float depth = overlayCanvas ? 0 : ctx.worldToTarget.MultiplyPoint(c->transform()->position()).z;
         SortKey base{SortingLayer::GetLayerValueFromName(c->sortingLayerName), c->sortingOrder, depth, 0};
         // Glyphs are rendered at the size they will be drawn, so text stays sharp at any window size.
         float pixelScale = overlayCanvas
                                ? c->rootCanvas()->scaleFactor() * ctx.list.height() / screen.y
                                : ctx.list.height() / std::max(1.0f, root->rectTransform()->rect().height);
-        DrawTree(ctx.list, m, base, c->transform(), std::max(0.05f, pixelScale), true);
+        DrawTree(ctx.list, TreeOf(c), 0, m, c->transform()->localToWorldMatrix(), base,
+                 std::max(0.05f, pixelScale), nullptr);
     }
 }
 
@@ -421,7 +492,10 @@ void UIRenderer::Install() {
     if (s.installed) return;
     s.installed = true;
     RenderPipeline::AddSource(DrawCanvases);
-    World::AddResetHook([] { S().labels.clear(); });
+    World::AddResetHook([] {
+        S().labels.clear();
+        S().trees.clear();
+    });
 }
 
 int UIRenderer::TextTexturesMade() {

@@ -25,6 +25,7 @@ struct OverlayState {
     int nextToken = 0;
     std::vector<Presented> screens;
     std::map<std::string, StripView> strips;
+    unsigned stripsVersion = 0;
 };
 
 OverlayState& State() {
@@ -118,6 +119,12 @@ std::vector<StripView> AdOverlay::Strips() {
     return out;
 }
 
+unsigned AdOverlay::StripsVersion() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.stripsVersion;
+}
+
 int AdOverlay::Present(FullScreenView view, std::chrono::nanoseconds rewardAt, std::function<void()> close) {
     Engine::Debug::Log(Engine::Format("Ad on screen: {0} {1} {2} placement '{3}'", view.sdk,
                                       AdKindName(view.kind), view.unitId, view.placement));
@@ -151,12 +158,14 @@ void AdOverlay::SetStrip(const std::string& key, StripView view) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.strips[key] = std::move(view);
+    ++s.stripsVersion;
 }
 
 void AdOverlay::RemoveStrip(const std::string& key) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.strips.erase(key);
+    ++s.stripsVersion;
 }
 
 void AdOverlay::Reset() {
@@ -164,6 +173,7 @@ void AdOverlay::Reset() {
     std::lock_guard lock(s.mutex);
     s.screens.clear();
     s.strips.clear();
+    ++s.stripsVersion;
     s.autoClose = true;
     s.dwellMs = 2000;
     s.countdownMs = 5000;

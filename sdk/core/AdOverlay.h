@@ -61,6 +61,8 @@ public:
     // no reward. False when nothing is on screen.
     static bool Close();
     static std::vector<StripView> Strips();
+    // Changes whenever a strip comes, goes or changes.
+    static unsigned StripsVersion();
 
     // Stand-in side. `rewardAt` is on the service clock; `close` ends the show the way the player's
     // close does.

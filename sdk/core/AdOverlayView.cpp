@@ -106,6 +106,11 @@ void AdOverlayView::Update() {
             countdown_->SetText("Reward earned: close the ad");
     }
 
+    // The strips change seldom; the overlay follows them when they do.
+    const unsigned version = AdOverlay::StripsVersion();
+    if (stripsKnown_ && version == stripsAt_) return;
+    stripsAt_ = version;
+    stripsKnown_ = true;
     const StripView* banner = nullptr;
     const StripView* mrec = nullptr;
     std::vector<StripView> strips = AdOverlay::Strips();

@@ -45,6 +45,8 @@ private:
     Engine::Ref<Engine::Label> stripLabel_;
     Engine::Ref<Engine::GameObject> mrec_;
     bool pausedByAd_ = false;
+    unsigned stripsAt_ = 0;
+    bool stripsKnown_ = false;
 };
 
 }  // namespace Sdk

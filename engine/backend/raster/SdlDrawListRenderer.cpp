@@ -346,6 +346,30 @@ void SdlDrawListRenderer::DrawGeometry(SDL_Texture* tex, const Texture* texture,
         }
     }
     if (cuts == 1) {
+        // SDL works through every triangle it is given, however far outside the clip, and blends
+        // each through a surface of its own: pairs of triangles wholly outside are left out. Pairs,
+        // because SDL draws two triangles that make an upright rectangle as one copy or fill.
+        if (software_ && indexCount >= 12) {
+            culledIndices_.clear();
+            uint32_t t = 0;
+            for (; t + 5 < indexCount; t += 6) {
+                const int* q = indices + t;
+                if (!std::all_of(q, q + 6,
+                                 [&](int k) { return k >= 0 && static_cast<uint32_t>(k) < vertexCount; }))
+                    break;  // SDL refuses the mesh whole
+                if (Misses(vertices[q[0]], vertices[q[1]], vertices[q[2]], clip) &&
+                    Misses(vertices[q[3]], vertices[q[4]], vertices[q[5]], clip))
+                    continue;
+                culledIndices_.insert(culledIndices_.end(), q, q + 6);
+            }
+            culledIndices_.insert(culledIndices_.end(), indices + t, indices + indexCount);
+            if (t + 5 >= indexCount && culledIndices_.size() < indexCount) {
+                if (!culledIndices_.empty())
+                    SDL_RenderGeometry(renderer_, tex, vertices, static_cast<int>(vertexCount),
+                                       culledIndices_.data(), static_cast<int>(culledIndices_.size()));
+                return;
+            }
+        }
         SDL_RenderGeometry(renderer_, tex, vertices, static_cast<int>(vertexCount), indices,
                            static_cast<int>(indexCount));
         return;

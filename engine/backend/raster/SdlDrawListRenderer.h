@@ -81,6 +81,7 @@ private:
     // Scratch for cut geometry, kept between frames.
     std::vector<SDL_Vertex> cutVertices_;
     std::vector<int> cutIndices_;
+    std::vector<int> culledIndices_;  // the pairs of triangles that reach the clip
     std::vector<int> rowStart_;
     std::vector<Rect> settled_;
     std::vector<Rect> sensitive_;

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <thread>
@@ -40,6 +42,10 @@ struct Window {
     DrawDamage damage;
     std::vector<Rect> areas;
     std::vector<SDL_Rect> rects;
+    // The pixels the window system was last sent, so that an area drawn again into the very same
+    // pixels (a particle that moved less than a pixel) is not sent again.
+    std::vector<uint8_t> shown;
+    int shownWidth = 0, shownHeight = 0;
 };
 Window* g_window = nullptr;
 
@@ -96,6 +102,44 @@ void UpdateDisplaySize() {
     Canvas::SetScreenSize(w, h);
 }
 
+// Keeps a copy of the whole surface as sent in full.
+void KeepShown(Window& w, const SDL_Surface* surface) {
+    if (!surface || surface->format->BytesPerPixel != 4) {
+        w.shownWidth = w.shownHeight = 0;
+        return;
+    }
+    const size_t row = static_cast<size_t>(surface->w) * 4;
+    w.shown.resize(row * static_cast<size_t>(surface->h));
+    for (int y = 0; y < surface->h; ++y)
+        std::memcpy(w.shown.data() + row * static_cast<size_t>(y),
+                    static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
+                    row);
+    w.shownWidth = surface->w;
+    w.shownHeight = surface->h;
+}
+
+// Narrows a drawn area to the rows and columns whose pixels differ from those last sent, and
+// takes them into the copy; false when none differ.
+bool ChangedPart(Window& w, const SDL_Surface* surface, SDL_Rect& r) {
+    SDL_Rect all{0, 0, surface->w, surface->h};
+    if (!SDL_IntersectRect(&r, &all, &r)) return false;
+    const size_t shownRow = static_cast<size_t>(w.shownWidth) * 4;
+    int x0 = r.x + r.w, x1 = r.x - 1, y0 = r.y + r.h, y1 = r.y - 1;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const auto* now = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                            static_cast<size_t>(y) * surface->pitch);
+        auto* was = reinterpret_cast<uint32_t*>(w.shown.data() + shownRow * static_cast<size_t>(y));
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            if (now[x] == was[x]) continue;
+            was[x] = now[x];
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < x0) return false;
+    r = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return true;
+}
+
 // The window's picture must be drawn again whatever the next draw list is.
 void Invalidate() {
     if (g_window) g_window->presented = false;
@@ -115,18 +159,28 @@ void RenderFrame() {
         w.drawer->Draw(w.list, w.areas);
     else
         w.drawer->Draw(w.list);
-    // What was drawn in areas goes to the window system as those areas alone.
+    // What was drawn in areas goes to the window system as those areas alone, and only where the
+    // pixels came out different from the ones it shows.
     const std::vector<Rect>& drawn = w.drawer->DrawnAreas();
+    SDL_Surface* surface = w.drawer->software() ? SDL_GetWindowSurface(w.window) : nullptr;
     if (!drawn.empty()) {
         SDL_RenderFlush(w.renderer);
+        const bool compare = surface && surface->w == w.shownWidth && surface->h == w.shownHeight;
         w.rects.clear();
-        for (const Rect& a : drawn)
-            w.rects.push_back({static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width),
-                               static_cast<int>(a.height)});
-        if (SDL_UpdateWindowSurfaceRects(w.window, w.rects.data(), static_cast<int>(w.rects.size())) != 0)
+        for (const Rect& a : drawn) {
+            SDL_Rect r{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width),
+                       static_cast<int>(a.height)};
+            if (!compare || ChangedPart(w, surface, r)) w.rects.push_back(r);
+        }
+        if (!w.rects.empty() &&
+            SDL_UpdateWindowSurfaceRects(w.window, w.rects.data(), static_cast<int>(w.rects.size())) != 0) {
             SDL_RenderPresent(w.renderer);
+            KeepShown(w, surface);
+        }
+        if (!compare) KeepShown(w, surface);
     } else {
         SDL_RenderPresent(w.renderer);
+        KeepShown(w, surface);
     }
     if (!w.shownOnce) Debug::Log("Window: first frame shown");
     w.shownOnce = true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "engine/backend/raster/OffscreenRenderer.h"
@@ -261,6 +262,95 @@ TEST_F(DrawListTest, Hash_FollowsEverythingDrawnAndNothingElse) {
     EXPECT_NE(list.Hash(), shown);
     list.Reset(540, 960);
     EXPECT_NE(list.Hash(), shown);
+}
+
+// The boxes are worked out once per finished list; a list that grows or is clipped after one was
+// asked for must not answer with the old box.
+TEST_F(DrawListTest, ItemBounds_FollowTheListAsItGrowsAndIsClipped) {
+    DrawList l;
+    l.Reset(100, 100);
+    l.BeginItem({}, nullptr);
+    l.AddTriangle(l.AddVertex(10, 10, Color32(255, 255, 255)), l.AddVertex(20, 10, Color32(255, 255, 255)),
+                  l.AddVertex(10, 20, Color32(255, 255, 255)));
+    EXPECT_EQ(l.ItemBounds(0), Rect::MinMaxRect(9, 9, 21, 21));
+    const uint32_t far = l.AddVertex(60, 70, Color32(255, 255, 255));
+    l.AddTriangle(0, 1, far);
+    EXPECT_EQ(l.ItemBounds(0), Rect::MinMaxRect(9, 9, 61, 71));
+    l.BeginItem({}, nullptr);
+    l.AddTriangle(l.AddVertex(80, 80, Color32(255, 255, 255)), l.AddVertex(90, 80, Color32(255, 255, 255)),
+                  l.AddVertex(80, 90, Color32(255, 255, 255)));
+    EXPECT_EQ(l.ItemBounds(1), Rect::MinMaxRect(79, 79, 91, 91));
+    l.ClipItemsFrom(0, Rect::MinMaxRect(0, 0, 30, 30));
+    EXPECT_EQ(l.ItemBounds(0), Rect::MinMaxRect(9, 9, 30, 30));
+    EXPECT_EQ(l.ItemBounds(1), Rect());
+}
+
+// A line keeps its triangles while nothing they come from changes; each such change must make
+// new ones, and undoing it must give the old ones back.
+TEST_F(DrawListTest, Line_KeptTrianglesFollowEveryChangeToWhatTheyComeFrom) {
+    LineRenderer* line = MakeLine({{-1, 0, 0}, {0, 1, 0}, {1, 0, 0}}, 0.2f, Color::White());
+    auto material = std::make_shared<Material>();
+    material->mainTexture = square;
+    line->sharedMaterial = material;
+    line->useWorldSpace = false;
+    RenderPipeline::Build(list, 540, 960);
+    const uint64_t shown = list.Hash();
+    RenderPipeline::Build(list, 540, 960);
+    ASSERT_EQ(list.Hash(), shown);
+
+    struct Change {
+        const char* what;
+        std::function<void()> change, undo;
+    };
+    const Change changes[] = {
+        {"a point",
+         [&] {
+             line->SetPosition(1, {0, 1.5f, 0});
+         },
+         [&] {
+             line->SetPosition(1, {0, 1, 0});
+         }},
+        {"the point count", [&] { line->SetPositionCount(2); }, [&] { line->SetPositionCount(3); }},
+        {"the width", [&] { line->endWidth = 0.4f; }, [&] { line->endWidth = 0.2f; }},
+        {"the colour", [&] { line->startColor = Color::Red(); }, [&] { line->startColor = Color::White(); }},
+        {"the loop", [&] { line->loop = true; }, [&] { line->loop = false; }},
+        {"the caps", [&] { line->numCapVertices = 0; }, [&] { line->numCapVertices = 4; }},
+        {"the tiling", [&] { line->textureMode = LineTextureMode::Tile; },
+         [&] { line->textureMode = LineTextureMode::Stretch; }},
+        {"the texture scale",
+         [&] {
+             material->mainTextureScale = {3, 1};
+         },
+         [&] {
+             material->mainTextureScale = {1, 1};
+         }},
+        {"the material tint", [&] { material->color = Color::Green(); },
+         [&] { material->color = Color::White(); }},
+        {"the transform",
+         [&] {
+             line->transform()->SetPosition({0.5f, 0, 0});
+         },
+         [&] {
+             line->transform()->SetPosition({0, 0, 0});
+         }},
+        {"the camera",
+         [&] {
+             cam->transform()->SetPosition({0, 0.5f, -10});
+         },
+         [&] {
+             cam->transform()->SetPosition({0, 0, -10});
+         }},
+        {"the texture", [&] { material->mainTexture.reset(); }, [&] { material->mainTexture = square; }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        RenderPipeline::Build(list, 540, 960);
+        EXPECT_NE(list.Hash(), shown);
+        c.undo();
+        RenderPipeline::Build(list, 540, 960);
+        EXPECT_EQ(list.Hash(), shown);
+    }
 }
 
 // The software window redraws what DrawDamage names: a moved sprite gives the boxes it left and

@@ -118,4 +118,48 @@ TEST_F(UIScreenshot, DisabledNestedCanvasHidesItsTreeFromDrawAndTouch) {
     }
 }
 
+// The renderer keeps each canvas's tree between frames; every change to the tree shows in the next
+// frame: a new child, a new sibling order, a hidden or destroyed object, a parent turned and scaled.
+TEST_F(UIScreenshot, TreeChangesShowInTheNextFrame) {
+    auto* back = UI::NewImage("back", canvas->transform(), {600, 600}, Engine::Color::Red());
+    UI::Place(back->gameObject(), {0.5f, 0.5f}, {0, 0}, {600, 600});
+    Engine::OffscreenRenderer off(kW, kH);
+    ASSERT_TRUE(off.ok());
+    auto centre = [&] {
+        Frames(1);
+        off.RenderWorld();
+        Color32 c = off.GetPixel(kW / 2, kH / 2);
+        return c.b > 128 ? 'b' : c.r > 128 ? 'r' : '-';
+    };
+    EXPECT_EQ(centre(), 'r');
+    auto* front = UI::NewImage("front", canvas->transform(), {200, 200}, Engine::Color::Blue());
+    UI::Place(front->gameObject(), {0.5f, 0.5f}, {0, 0}, {200, 200});
+    EXPECT_EQ(centre(), 'b');
+    front->transform()->SetAsFirstSibling();
+    EXPECT_EQ(centre(), 'r');
+    front->transform()->SetAsLastSibling();
+    front->gameObject()->SetActive(false);
+    EXPECT_EQ(centre(), 'r');
+    front->gameObject()->SetActive(true);
+    EXPECT_EQ(centre(), 'b');
+    Engine::Object::Destroy(front->gameObject());
+    EXPECT_EQ(centre(), 'r');
+    back->gameObject()->SetActive(false);
+    EXPECT_EQ(centre(), '-');
+
+    // A child of a turned, scaled parent lands where the transforms put it: 100 units right of the
+    // parent turned a quarter left is 200 units up at scale 2, 100 pixels above the centre.
+    auto* pivot = UI::NewImage("pivot", canvas->transform(), {10, 10}, Engine::Color::Black());
+    UI::Place(pivot->gameObject(), {0.5f, 0.5f}, {0, 0}, {10, 10});
+    pivot->transform()->SetLocalScale({2, 2, 1});
+    pivot->transform()->SetLocalRotation(Engine::Quaternion::Euler({0, 0, 90}));
+    auto* dot = UI::NewImage("dot", pivot->transform(), {20, 20}, Engine::Color::Blue());
+    UI::Place(dot->gameObject(), {0.5f, 0.5f}, {100, 0}, {20, 20});
+    Frames(1);
+    off.RenderWorld();
+    EXPECT_GT(off.GetPixel(kW / 2, kH / 2 - 100).b, 128);
+    EXPECT_LT(off.GetPixel(kW / 2 + 100, kH / 2).b, 128);
+    EXPECT_LT(off.GetPixel(kW / 2, kH / 2 - 125).b, 128);
+}
+
 }  // namespace
