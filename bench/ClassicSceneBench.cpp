@@ -38,7 +38,8 @@ constexpr float kDelta = 1.0f / 90.0f;
 // solution of the largest level. When the stroke ends the level is reset and touched again,
 // off the clock.
 // With a size, each frame is also drawn by the software raster at that size.
-void ClassicFrameWhileDrawing(benchmark::State& state, int width, int height) {
+// With `partial`, only what changed is drawn again, as the software window draws (DrawDamage).
+void ClassicFrameWhileDrawing(benchmark::State& state, int width, int height, bool partial = false) {
     std::vector<Engine::Vector2> path = Bench::OpenClassicAtLargestLevel(kDelta);
     GameController* c = GameController::Instance();
     std::unique_ptr<Engine::OffscreenRenderer> off;
@@ -47,6 +48,9 @@ void ClassicFrameWhileDrawing(benchmark::State& state, int width, int height) {
         off->RenderWorld();
     }
 
+    Engine::DrawList list;
+    Engine::DrawDamage damage;
+    std::vector<Engine::Rect> areas;
     size_t next = path.size();
     for (auto _ : state) {
         if (next >= path.size() || c->gamePhase != GamePhase::Playing) {
@@ -62,7 +66,15 @@ void ClassicFrameWhileDrawing(benchmark::State& state, int width, int height) {
         }
         Engine::Input::QueuePointer(0, path[next++], Engine::PointerPhase::Move);
         Engine::FrameLoop::Step(kDelta);
-        if (off) off->RenderWorld();
+        if (off && partial) {
+            Engine::RenderPipeline::Build(list, width, height);
+            if (!damage.Compare(list, areas))
+                off->Draw(list);
+            else if (!areas.empty())
+                off->Draw(list, areas);
+        } else if (off) {
+            off->RenderWorld();
+        }
     }
     state.counters["edges"] = static_cast<double>(c->currentLevel->listEdges.size());
     off.reset();
@@ -77,11 +89,24 @@ BENCHMARK(BM_ClassicFrameWhileDrawing)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// The same frames drawn in software, as the window draws them without a GPU.
+// The same frames drawn whole in software: what the window pays when all of it must be drawn
+// again (its first frame, a resize), and an upper bound on the frames below.
 void BM_ClassicSoftwareFrameWhileDrawing(benchmark::State& state) {
     ClassicFrameWhileDrawing(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
 BENCHMARK(BM_ClassicSoftwareFrameWhileDrawing)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// The same frames as the software window draws them without a GPU: the stroke's new piece and
+// the pen drawn again, the rest of the picture kept.
+void BM_ClassicWindowFrameWhileDrawing(benchmark::State& state) {
+    ClassicFrameWhileDrawing(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
+}
+BENCHMARK(BM_ClassicWindowFrameWhileDrawing)
     ->Args({540, 960})
     ->Args({1080, 1920})
     ->Unit(benchmark::kMillisecond)
