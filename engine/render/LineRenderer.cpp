@@ -22,7 +22,6 @@ struct Scratch {
     std::vector<float> half;      // half width in pixels at each point
     std::vector<Color32> color;
     std::vector<P2> normal;  // per segment
-    DrawList built;          // one line's triangles as they are made
 };
 Scratch& FrameScratch() {
     static Scratch s;
@@ -160,38 +159,36 @@ void LineRenderer::BuildDrawItems(DrawContext& context) {
         put(p.x), put(p.y), put(p.z);
     }
     const SortKey key = context.KeyFor(*this, transform()->position());
-    if (shape_.size() != builtShape_.size() ||
-        std::memcmp(shape_.data(), builtShape_.data(), shape_.size() * sizeof(float)) != 0) {
-        // Built into the list itself, then kept from there.
-        DrawList& scratch = FrameScratch().built;
-        scratch.Reset(context.list.width(), context.list.height());
-        DrawContext own(scratch, context.camera, context.worldToTarget, context.pixelsPerUnit,
-                        context.viewport);
-        Emit(own, m, ppu, start, end, tex);
-        builtVertices_.clear();
-        builtIndices_.clear();
-        if (!scratch.Items().empty()) {
-            const DrawItem& item = scratch.Items().front();
-            builtVertices_.assign(scratch.Vertices() + item.firstVertex,
-                                  scratch.Vertices() + item.firstVertex + item.vertexCount);
-            builtIndices_.assign(scratch.Indices() + item.firstIndex,
-                                 scratch.Indices() + item.firstIndex + item.indexCount);
-        }
-        builtDigest_ = DrawList::Digest(builtVertices_.data(), builtVertices_.size(), builtIndices_.data(),
-                                        builtIndices_.size());
-        builtShape_.swap(shape_);
+    if (shape_.size() == builtShape_.size() &&
+        std::memcmp(shape_.data(), builtShape_.data(), shape_.size() * sizeof(float)) == 0) {
+        if (builtIndices_.empty()) return;
+        context.list.BeginItem(key, tex).digest = builtDigest_;
+        const uint32_t first = context.list.Grow(static_cast<uint32_t>(builtVertices_.size()),
+                                                 static_cast<uint32_t>(builtIndices_.size()));
+        std::memcpy(&context.list.Vertex(first), builtVertices_.data(),
+                    builtVertices_.size() * sizeof(DrawVertex));
+        std::memcpy(context.list.Indices(0), builtIndices_.data(), builtIndices_.size() * sizeof(uint32_t));
+        return;
     }
-    if (builtIndices_.empty()) return;
-    context.list.BeginItem(key, tex).digest = builtDigest_;
-    const uint32_t first = context.list.Grow(static_cast<uint32_t>(builtVertices_.size()),
-                                             static_cast<uint32_t>(builtIndices_.size()));
-    std::memcpy(&context.list.Vertex(first), builtVertices_.data(),
-                builtVertices_.size() * sizeof(DrawVertex));
-    std::memcpy(context.list.Indices(0), builtIndices_.data(), builtIndices_.size() * sizeof(uint32_t));
+    // Built into the frame's list, then kept from there.
+    builtShape_.swap(shape_);
+    builtVertices_.clear();
+    builtIndices_.clear();
+    builtDigest_ = 0;
+    DrawItem* item = Emit(context, key, m, ppu, start, end, tex);
+    if (!item || item->indexCount == 0) return;
+    const DrawList& list = context.list;
+    builtVertices_.assign(list.Vertices() + item->firstVertex,
+                          list.Vertices() + item->firstVertex + item->vertexCount);
+    builtIndices_.assign(list.Indices() + item->firstIndex,
+                         list.Indices() + item->firstIndex + item->indexCount);
+    builtDigest_ = DrawList::Digest(builtVertices_.data(), builtVertices_.size(), builtIndices_.data(),
+                                    builtIndices_.size());
+    item->digest = builtDigest_;
 }
 
-void LineRenderer::Emit(DrawContext& context, const Matrix4x4& m, float ppu, Color start, Color end,
-                        Texture* tex) {
+DrawItem* LineRenderer::Emit(DrawContext& context, SortKey key, const Matrix4x4& m, float ppu, Color start,
+                             Color end, Texture* tex) {
     Scratch& s = FrameScratch();
     s.points.clear();
     s.distance.clear();
@@ -218,7 +215,7 @@ void LineRenderer::Emit(DrawContext& context, const Matrix4x4& m, float ppu, Col
         closed = s.points.size() > 2;
     }
     const size_t n = s.points.size();
-    if (n < 2) return;
+    if (n < 2) return nullptr;
     const std::vector<P2>& pts = s.points;
     const std::vector<float>& dist = s.distance;
     float total = dist.back();
@@ -256,7 +253,7 @@ void LineRenderer::Emit(DrawContext& context, const Matrix4x4& m, float ppu, Col
         }
     }
 
-    context.list.BeginItem({}, tex);
+    DrawItem& item = context.list.BeginItem(key, tex);
     for (size_t k = 0; k < segments; ++k) {
         size_t next = (k + 1) % n;
         e.Segment(pts[k], pts[next], s.normal[k], s.half[k], s.half[next], s.color[k], s.color[next], dist[k],
@@ -286,6 +283,7 @@ void LineRenderer::Emit(DrawContext& context, const Matrix4x4& m, float ppu, Col
         e.Fan(pts[0], a, 1, a, -1, kPi, steps, s.half[0], s.color[0], 0);
         e.Fan(pts[n - 1], b, -1, b, 1, kPi, steps, s.half[n - 1], s.color[n - 1], total);
     }
+    return &item;
 }
 
 }  // namespace Engine

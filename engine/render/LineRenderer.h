@@ -55,7 +55,9 @@ public:
     void BuildDrawItems(DrawContext& context) override;
 
 private:
-    void Emit(DrawContext& context, const Matrix4x4& m, float ppu, Color start, Color end, Texture* tex);
+    // Adds the line's item to the frame's list; null when there is nothing to draw.
+    DrawItem* Emit(DrawContext& context, SortKey key, const Matrix4x4& m, float ppu, Color start, Color end,
+                   Texture* tex);
 
     std::vector<Vector3> positions_;
     int count_ = 0;

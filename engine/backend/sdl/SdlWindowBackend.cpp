@@ -102,7 +102,7 @@ void UpdateDisplaySize() {
     Canvas::SetScreenSize(w, h);
 }
 
-// Keeps a copy of the whole surface as sent in full.
+// Keeps a copy of the whole surface as sent.
 void KeepShown(Window& w, const SDL_Surface* surface) {
     if (!surface || surface->format->BytesPerPixel != 4) {
         w.shownWidth = w.shownHeight = 0;
@@ -162,9 +162,9 @@ void RenderFrame() {
     // What was drawn in areas goes to the window system as those areas alone, and only where the
     // pixels came out different from the ones it shows.
     const std::vector<Rect>& drawn = w.drawer->DrawnAreas();
-    SDL_Surface* surface = w.drawer->software() ? SDL_GetWindowSurface(w.window) : nullptr;
     if (!drawn.empty()) {
         SDL_RenderFlush(w.renderer);
+        SDL_Surface* surface = SDL_GetWindowSurface(w.window);
         const bool compare = surface && surface->w == w.shownWidth && surface->h == w.shownHeight;
         w.rects.clear();
         for (const Rect& a : drawn) {
@@ -172,15 +172,18 @@ void RenderFrame() {
                        static_cast<int>(a.height)};
             if (!compare || ChangedPart(w, surface, r)) w.rects.push_back(r);
         }
+        bool sentWhole = false;
         if (!w.rects.empty() &&
             SDL_UpdateWindowSurfaceRects(w.window, w.rects.data(), static_cast<int>(w.rects.size())) != 0) {
             SDL_RenderPresent(w.renderer);
-            KeepShown(w, surface);
+            sentWhole = true;
         }
-        if (!compare) KeepShown(w, surface);
+        if (!compare || sentWhole) KeepShown(w, surface);
     } else {
+        // Whole frames come in runs (a transition, a resize): the copy is taken again once the
+        // window is back to drawing areas.
         SDL_RenderPresent(w.renderer);
-        KeepShown(w, surface);
+        w.shownWidth = w.shownHeight = 0;
     }
     if (!w.shownOnce) Debug::Log("Window: first frame shown");
     w.shownOnce = true;
