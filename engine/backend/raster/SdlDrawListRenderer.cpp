@@ -62,7 +62,10 @@ SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, uint32_t target
     software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
                 std::strcmp(info.name, "software") == 0;
     if (software_) {
-        if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+        // A window's renderer may draw into a picture of its own (see the window backend).
+        if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
+            SDL_QueryTexture(target, &targetFormat, nullptr, nullptr, nullptr);
+        else if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
             targetFormat = SDL_GetWindowPixelFormat(window);
         // SDL blends a scaled piece from a scratch surface in the target's format and a piece at its
         // own size from the upload: a kept picture blends as both only when the two formats agree.
@@ -459,6 +462,10 @@ void SdlDrawListRenderer::ClipSensitive(const DrawList& list, uint32_t i, std::v
     const auto* sv = reinterpret_cast<const SDL_Vertex*>(v);
     SDL_Texture* tex = Upload(*item.texture, DrawnScale(*item.texture, v, item.vertexCount));
     if (!tex) return;  // not drawn at all
+    // One drawn from its kept picture is copied at its own size.
+    SDL_Rect box;
+    CachedItem* kept = nullptr;
+    if (Keepable(list, i, tex, WholeClip(list, i), box, kept) && kept) return;
     RectCopy copy;
     if (PlanRect(tex, sv, item.vertexCount, copy)) {
         // A flipped copy is scaled on its own surface and then copied at its size.
@@ -547,71 +554,97 @@ void SdlDrawListRenderer::Draw(const DrawList& list, const std::vector<Rect>& ar
 
 // A mesh of upright rectangles, each of one picture piece (a nine-slice), is drawn by SDL's
 // software renderer as one scaled copy per piece, each scaled into a scratch surface and blended
-// from there. Scaled alone into a picture of the item's size, with no blending, the pieces come
-// out as they would in those scratch surfaces; the picture blended at its own size with the
-// item's colour and blend then gives the very pixels the pieces would. The picture is placed at a
-// whole pixel, the pieces keep their places within it, so SDL rounds them alike.
-bool SdlDrawListRenderer::DrawCached(const DrawList& list, uint32_t i, SDL_Texture* tex,
-                                     const SDL_Rect& clip) {
+// from there; a plain copy of a picture at another size, smoothly scaled, is too. Scaled alone
+// into a picture of the item's size, with no blending, the pieces come out as they would in
+// those scratch surfaces; the picture blended at its own size with the item's colour and blend
+// then gives the very pixels the pieces would, and since it is copied at its own size, under any
+// clip. The picture is placed at a whole pixel, the pieces keep their places within it, so SDL
+// rounds them alike.
+SDL_Rect SdlDrawListRenderer::WholeClip(const DrawList& list, uint32_t i) const {
     const DrawItem& item = list.Items()[i];
-    if (!cacheOn_ || !cacheFits_ || item.texture->filterMode == FilterMode::Point) return false;
-    if (item.vertexCount < 8 || item.vertexCount > 64 || item.indexCount % 6 != 0) return false;
+    SDL_Rect viewport{0, 0, 0, 0};
+    for (const DrawPass& pass : list.Passes())
+        if (i >= pass.firstItem && i < pass.firstItem + pass.itemCount) viewport = ToSdl(pass.viewport);
+    return item.clipped ? Intersect(viewport, ToSdl(item.clip)) : viewport;
+}
+
+bool SdlDrawListRenderer::Keepable(const DrawList& list, uint32_t i, SDL_Texture* tex, const SDL_Rect& whole,
+                                   SDL_Rect& box, CachedItem*& found) {
+    found = nullptr;
+    const DrawItem& item = list.Items()[i];
+    if (!cacheOn_ || !cacheFits_ || !item.texture || item.texture->filterMode == FilterMode::Point)
+        return false;
+    if (item.vertexCount < 4 || item.vertexCount > 64 || item.indexCount % 6 != 0) return false;
     const auto* v = reinterpret_cast<const SDL_Vertex*>(list.Vertices() + item.firstVertex);
     const int* idx = reinterpret_cast<const int*>(list.Indices() + item.firstIndex);
     for (uint32_t k = 0; k < item.indexCount; ++k)
         if (idx[k] < 0 || static_cast<uint32_t>(idx[k]) >= item.vertexCount) return false;
     for (uint32_t k = 1; k < item.vertexCount; ++k)
         if (std::memcmp(&v[k].color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
-    int texW = 0, texH = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
-    if (CutsNeeded(v, idx, item.indexCount, static_cast<float>(texW), static_cast<float>(texH)) != 1)
-        return false;
-    // Every two triangles cover an upright box, its picture the right way round.
     float left = v[0].position.x, right = left, top = v[0].position.y, bottom = top;
-    SDL_Rect pieces[32];
-    int pieceCount = 0;
-    for (uint32_t t = 0; t < item.indexCount; t += 6) {
-        const SDL_Vertex* p[6];
-        for (int k = 0; k < 6; ++k) p[k] = &v[idx[t + k]];
-        float x0 = p[0]->position.x, x1 = x0, y0 = p[0]->position.y, y1 = y0;
-        for (const SDL_Vertex* q : p)
-            x0 = std::min(x0, q->position.x), x1 = std::max(x1, q->position.x),
-            y0 = std::min(y0, q->position.y), y1 = std::max(y1, q->position.y);
-        if (!(x1 > x0) || !(y1 > y0)) return false;
-        left = std::min(left, x0), right = std::max(right, x1), top = std::min(top, y0),
-        bottom = std::max(bottom, y1);
-        // The pieces as SDL places them must not overlap: in the picture a later one would replace
-        // an earlier one's pixels, not blend over them.
-        const SDL_Rect piece{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
-                             static_cast<int>(y1 - y0)};
-        for (int k = 0; k < pieceCount; ++k)
-            if (SDL_HasIntersection(&piece, &pieces[k])) return false;
-        if (pieceCount == 32) return false;
-        pieces[pieceCount++] = piece;
-        float u0 = -1, u1 = -1, w0 = -1, w1 = -1;
-        for (const SDL_Vertex* q : p) {
-            const bool atLeft = q->position.x == x0, atTop = q->position.y == y0;
-            if (!atLeft && q->position.x != x1) return false;
-            if (!atTop && q->position.y != y1) return false;
-            float& u = atLeft ? u0 : u1;
-            float& w = atTop ? w0 : w1;
-            if ((u >= 0 && u != q->tex_coord.x) || (w >= 0 && w != q->tex_coord.y)) return false;
-            u = q->tex_coord.x, w = q->tex_coord.y;
+    if (item.vertexCount == 4) {
+        // A single copy is worth a picture only when it is scaled; a flipped one SDL draws
+        // through a surface of its own whatever the clip.
+        RectCopy copy;
+        if (!PlanRect(tex, v, item.vertexCount, copy) || copy.flip != SDL_FLIP_NONE ||
+            (copy.src.w == static_cast<int>(copy.dst.w) && copy.src.h == static_cast<int>(copy.dst.h)))
+            return false;
+        left = copy.dst.x, right = copy.dst.x + copy.dst.w, top = copy.dst.y,
+        bottom = copy.dst.y + copy.dst.h;
+    } else {
+        if (item.vertexCount < 8) return false;
+        int texW = 0, texH = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+        if (CutsNeeded(v, idx, item.indexCount, static_cast<float>(texW), static_cast<float>(texH)) != 1)
+            return false;
+        // Every two triangles cover an upright box, its picture the right way round.
+        SDL_Rect pieces[32];
+        int pieceCount = 0;
+        for (uint32_t t = 0; t < item.indexCount; t += 6) {
+            const SDL_Vertex* p[6];
+            for (int k = 0; k < 6; ++k) p[k] = &v[idx[t + k]];
+            float x0 = p[0]->position.x, x1 = x0, y0 = p[0]->position.y, y1 = y0;
+            for (const SDL_Vertex* q : p)
+                x0 = std::min(x0, q->position.x), x1 = std::max(x1, q->position.x),
+                y0 = std::min(y0, q->position.y), y1 = std::max(y1, q->position.y);
+            if (!(x1 > x0) || !(y1 > y0)) return false;
+            left = std::min(left, x0), right = std::max(right, x1), top = std::min(top, y0),
+            bottom = std::max(bottom, y1);
+            // The pieces as SDL places them must not overlap: in the picture a later one would
+            // replace an earlier one's pixels, not blend over them.
+            const SDL_Rect piece{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                                 static_cast<int>(y1 - y0)};
+            for (int k = 0; k < pieceCount; ++k)
+                if (SDL_HasIntersection(&piece, &pieces[k])) return false;
+            if (pieceCount == 32) return false;
+            pieces[pieceCount++] = piece;
+            float u0 = -1, u1 = -1, w0 = -1, w1 = -1;
+            for (const SDL_Vertex* q : p) {
+                const bool atLeft = q->position.x == x0, atTop = q->position.y == y0;
+                if (!atLeft && q->position.x != x1) return false;
+                if (!atTop && q->position.y != y1) return false;
+                float& u = atLeft ? u0 : u1;
+                float& w = atTop ? w0 : w1;
+                if ((u >= 0 && u != q->tex_coord.x) || (w >= 0 && w != q->tex_coord.y)) return false;
+                u = q->tex_coord.x, w = q->tex_coord.y;
+            }
+            if (!(u1 > u0) || !(w1 > w0)) return false;
         }
-        if (!(u1 > u0) || !(w1 > w0)) return false;
     }
-    // The whole mesh, not cut by the clip: SDL moves the samples of a piece the clip cuts.
-    const SDL_Rect box = ToSdl(Rect::MinMaxRect(left, top, right, bottom));
+    // The whole item, not cut by its own clip: SDL moves the samples of a piece a clip cuts. The
+    // area being drawn may cut the picture; that moves nothing.
+    box = ToSdl(Rect::MinMaxRect(left, top, right, bottom));
     SDL_Rect inside;
-    if (box.x < 0 || box.y < 0 || box.w > 4096 || box.h > 4096 || !SDL_IntersectRect(&box, &clip, &inside) ||
+    if (box.x < 0 || box.y < 0 || box.w > 4096 || box.h > 4096 || !SDL_IntersectRect(&box, &whole, &inside) ||
         !SDL_RectEquals(&inside, &box))
         return false;
+    // Moving by whole pixels is exact, so the item's corners from the picture's corner are the
+    // same floats wherever the item stands.
     localVertices_.assign(v, v + item.vertexCount);
     for (SDL_Vertex& p : localVertices_) {
         p.position.x -= static_cast<float>(box.x), p.position.y -= static_cast<float>(box.y);
         p.color = SDL_Color{255, 255, 255, 255};
     }
-    CachedItem* found = nullptr;
     for (CachedItem& c : itemCache_)
         if (c.texture == item.texture && c.version == item.texture->version() && c.source == tex &&
             c.width == box.w && c.height == box.h && c.vertices.size() == localVertices_.size() &&
@@ -622,6 +655,17 @@ bool SdlDrawListRenderer::DrawCached(const DrawList& list, uint32_t i, SDL_Textu
             found = &c;
             break;
         }
+    return true;
+}
+
+bool SdlDrawListRenderer::DrawCached(const DrawList& list, uint32_t i, SDL_Texture* tex,
+                                     const SDL_Rect& whole, const SDL_Rect& clip) {
+    SDL_Rect box;
+    CachedItem* found = nullptr;
+    if (!Keepable(list, i, tex, whole, box, found)) return false;
+    const DrawItem& item = list.Items()[i];
+    const auto* v = reinterpret_cast<const SDL_Vertex*>(list.Vertices() + item.firstVertex);
+    const int* idx = reinterpret_cast<const int*>(list.Indices() + item.firstIndex);
     if (!found) {
         // Seen for the first time: drawn as pieces, its picture made if it comes again unchanged,
         // so an item that changes every frame costs nothing more.
@@ -641,6 +685,7 @@ bool SdlDrawListRenderer::DrawCached(const DrawList& list, uint32_t i, SDL_Textu
         SDL_Texture* picture =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, box.w, box.h);
         if (!picture) return false;
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
         if (SDL_SetRenderTarget(renderer_, picture) != 0) {
             SDL_DestroyTexture(picture);
             return false;
@@ -649,16 +694,20 @@ bool SdlDrawListRenderer::DrawCached(const DrawList& list, uint32_t i, SDL_Textu
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer_, tex, localVertices_.data(), static_cast<int>(localVertices_.size()),
-                           idx, static_cast<int>(item.indexCount));
-        SDL_SetRenderTarget(renderer_, nullptr);
+        RectCopy copy;
+        if (item.vertexCount == 4 && PlanRect(tex, localVertices_.data(), 4, copy))
+            SDL_RenderCopyF(renderer_, tex, &copy.src, &copy.dst);
+        else
+            SDL_RenderGeometry(renderer_, tex, localVertices_.data(), static_cast<int>(localVertices_.size()),
+                               idx, static_cast<int>(item.indexCount));
+        SDL_SetRenderTarget(renderer_, target);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         SDL_SetTextureBlendMode(tex,
                                 item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        SDL_RenderSetClipRect(renderer_, &clip);
         found->picture = picture;
     }
+    SDL_RenderSetClipRect(renderer_, &clip);
     found->used = frame_;
     SDL_SetTextureBlendMode(found->picture,
                             item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
@@ -674,7 +723,8 @@ void SdlDrawListRenderer::DrawArea(const DrawList& list, const SDL_Rect* area) {
     const auto& items = list.Items();
     SDL_RenderSetViewport(renderer_, nullptr);
     for (const DrawPass& pass : list.Passes()) {
-        SDL_Rect viewport = ToSdl(pass.viewport);
+        const SDL_Rect passViewport = ToSdl(pass.viewport);
+        SDL_Rect viewport = passViewport;
         if (area) viewport = Intersect(viewport, *area);
         if (viewport.w <= 0 || viewport.h <= 0) continue;
         if (pass.clearColor) {
@@ -705,12 +755,13 @@ void SdlDrawListRenderer::DrawArea(const DrawList& list, const SDL_Rect* area) {
                     mode = SDL_BLENDMODE_NONE;
                 SDL_SetRenderDrawBlendMode(renderer_, mode);
             }
-            SDL_Rect clip = item.clipped ? Intersect(viewport, ToSdl(item.clip)) : viewport;
+            const SDL_Rect whole = item.clipped ? Intersect(passViewport, ToSdl(item.clip)) : passViewport;
+            SDL_Rect clip = area ? Intersect(whole, *area) : whole;
             if (clip.w <= 0 || clip.h <= 0) continue;
             SDL_RenderSetClipRect(renderer_, &clip);
             const SDL_Vertex* drawn = vertices + item.firstVertex;
+            if (tex && DrawCached(list, i, tex, whole, clip)) continue;
             if (tex && DrawAsRect(renderer_, tex, drawn, item.vertexCount)) continue;
-            if (tex && DrawCached(list, i, tex, clip)) continue;
             DrawGeometry(tex, item.texture, drawn, item.vertexCount, indices + item.firstIndex,
                          item.indexCount, clip);
         }

@@ -55,9 +55,16 @@ private:
     void DrawGeometry(SDL_Texture* tex, const Texture* texture, const SDL_Vertex* vertices,
                       uint32_t vertexCount, const int* indices, uint32_t indexCount, const SDL_Rect& clip);
 
+    struct CachedItem;
     // Draws the item from its kept picture, making it first if needed; false leaves it to be drawn
-    // as triangles.
-    bool DrawCached(const DrawList& list, uint32_t item, SDL_Texture* tex, const SDL_Rect& clip);
+    // as pieces. `whole` is the item's clip in its pass, `clip` that cut by the area being drawn.
+    bool DrawCached(const DrawList& list, uint32_t item, SDL_Texture* tex, const SDL_Rect& whole,
+                    const SDL_Rect& clip);
+    // Whether a kept picture can stand for the item: then `box` is where it goes, `found` the
+    // matching picture kept (null: none yet), and localVertices_ the item from the box's corner.
+    bool Keepable(const DrawList& list, uint32_t item, SDL_Texture* tex, const SDL_Rect& whole, SDL_Rect& box,
+                  CachedItem*& found);
+    SDL_Rect WholeClip(const DrawList& list, uint32_t item) const;
     void AgeItemCache();
     struct CachedItem {
         const Texture* texture = nullptr;

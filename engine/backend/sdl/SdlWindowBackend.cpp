@@ -42,10 +42,12 @@ struct Window {
     DrawDamage damage;
     std::vector<Rect> areas;
     std::vector<SDL_Rect> rects;
-    // The pixels the window system was last sent, so that an area drawn again into the very same
-    // pixels (a particle that moved less than a pixel) is not sent again.
-    std::vector<uint8_t> shown;
-    int shownWidth = 0, shownHeight = 0;
+    // In software the renderer draws into a picture of its own, in the format the uploads have
+    // (as the offscreen raster does), and the window's surface takes from it only the pixels
+    // that changed: the surface then holds what the window system was last sent.
+    SDL_Texture* canvas = nullptr;
+    int canvasWidth = 0, canvasHeight = 0;
+    std::vector<uint8_t> scratch;
 };
 Window* g_window = nullptr;
 
@@ -95,49 +97,91 @@ void SetPause(bool paused) {
     if (Application::IsPaused() != paused) Application::NotifyPause(paused);
 }
 
+// Makes the software canvas the size of the window's surface. After the window changes size SDL
+// points the renderer at the new surface, so the canvas is made the target again (`again`).
+bool FitCanvas(Window& w, bool again) {
+    SDL_Surface* surface = SDL_GetWindowSurface(w.window);
+    if (!surface || surface->w <= 0 || surface->h <= 0) return false;
+    if (w.canvas && w.canvasWidth == surface->w && w.canvasHeight == surface->h) {
+        if (!again) return true;
+        SDL_SetRenderTarget(w.renderer, nullptr);
+        return SDL_SetRenderTarget(w.renderer, w.canvas) == 0;
+    }
+    SDL_Texture* canvas = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                            surface->w, surface->h);
+    if (!canvas) {
+        Debug::LogError(
+            Format("Window: cannot make a {0}x{1} canvas: {2}", surface->w, surface->h, SDL_GetError()));
+        return false;
+    }
+    if (w.canvas) SDL_DestroyTexture(w.canvas);
+    w.canvas = canvas;
+    w.canvasWidth = surface->w;
+    w.canvasHeight = surface->h;
+    SDL_SetRenderTarget(w.renderer, nullptr);
+    return SDL_SetRenderTarget(w.renderer, w.canvas) == 0;
+}
+
 void UpdateDisplaySize() {
     int w = 0, h = 0;
+    if (g_window->canvas) FitCanvas(*g_window, false);
     if (SDL_GetRendererOutputSize(g_window->renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
     Screen::SetSize(w, h);
     Canvas::SetScreenSize(w, h);
 }
 
-// Keeps a copy of the whole surface as sent.
-void KeepShown(Window& w, const SDL_Surface* surface) {
-    if (!surface || surface->format->BytesPerPixel != 4) {
-        w.shownWidth = w.shownHeight = 0;
-        return;
-    }
-    const size_t row = static_cast<size_t>(surface->w) * 4;
-    w.shown.resize(row * static_cast<size_t>(surface->h));
-    for (int y = 0; y < surface->h; ++y)
-        std::memcpy(w.shown.data() + row * static_cast<size_t>(y),
-                    static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
-                    row);
-    w.shownWidth = surface->w;
-    w.shownHeight = surface->h;
-}
-
-// Narrows a drawn area to the rows and columns whose pixels differ from those last sent, and
-// takes them into the copy; false when none differ.
-bool ChangedPart(Window& w, const SDL_Surface* surface, SDL_Rect& r) {
+// Copies a drawn area of the canvas into the window's surface, narrowed to the rows and columns
+// whose pixels differ from those the surface holds; false when none differ.
+bool TakeChanged(Window& w, SDL_Surface* surface, SDL_Rect& r) {
     SDL_Rect all{0, 0, surface->w, surface->h};
     if (!SDL_IntersectRect(&r, &all, &r)) return false;
-    const size_t shownRow = static_cast<size_t>(w.shownWidth) * 4;
-    int x0 = r.x + r.w, x1 = r.x - 1, y0 = r.y + r.h, y1 = r.y - 1;
-    for (int y = r.y; y < r.y + r.h; ++y) {
-        const auto* now = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                            static_cast<size_t>(y) * surface->pitch);
-        auto* was = reinterpret_cast<uint32_t*>(w.shown.data() + shownRow * static_cast<size_t>(y));
-        for (int x = r.x; x < r.x + r.w; ++x) {
+    const uint32_t format = surface->format->format;
+    auto* base = static_cast<uint8_t*>(surface->pixels);
+    if (surface->format->BytesPerPixel != 4) {
+        SDL_RenderReadPixels(w.renderer, &r, format,
+                             base + static_cast<size_t>(r.y) * surface->pitch +
+                                 static_cast<size_t>(r.x) * surface->format->BytesPerPixel,
+                             surface->pitch);
+        return true;
+    }
+    const size_t row = static_cast<size_t>(r.w) * 4;
+    w.scratch.resize(row * static_cast<size_t>(r.h));
+    if (SDL_RenderReadPixels(w.renderer, &r, format, w.scratch.data(), static_cast<int>(row)) != 0)
+        return false;
+    int x0 = r.w, x1 = -1, y0 = r.h, y1 = -1;
+    for (int y = 0; y < r.h; ++y) {
+        const auto* now = reinterpret_cast<const uint32_t*>(w.scratch.data() + row * static_cast<size_t>(y));
+        auto* was = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(r.y + y) * surface->pitch) + r.x;
+        for (int x = 0; x < r.w; ++x) {
             if (now[x] == was[x]) continue;
             was[x] = now[x];
             x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
         }
     }
     if (x1 < x0) return false;
-    r = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    r = {r.x + x0, r.y + y0, x1 - x0 + 1, y1 - y0 + 1};
     return true;
+}
+
+// Shows the software canvas: the areas drawn, or all of it.
+void ShowCanvas(Window& w, const std::vector<Rect>& drawn) {
+    SDL_Surface* surface = SDL_GetWindowSurface(w.window);
+    if (!surface) return;
+    const bool whole = drawn.empty() || surface->w != w.canvasWidth || surface->h != w.canvasHeight;
+    if (!whole) {
+        w.rects.clear();
+        for (const Rect& a : drawn) {
+            SDL_Rect r{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width),
+                       static_cast<int>(a.height)};
+            if (TakeChanged(w, surface, r)) w.rects.push_back(r);
+        }
+        if (w.rects.empty() ||
+            SDL_UpdateWindowSurfaceRects(w.window, w.rects.data(), static_cast<int>(w.rects.size())) == 0)
+            return;
+    }
+    SDL_Rect all{0, 0, std::min(surface->w, w.canvasWidth), std::min(surface->h, w.canvasHeight)};
+    SDL_RenderReadPixels(w.renderer, &all, surface->format->format, surface->pixels, surface->pitch);
+    SDL_UpdateWindowSurface(w.window);
 }
 
 // The window's picture must be drawn again whatever the next draw list is.
@@ -161,30 +205,10 @@ void RenderFrame() {
         w.drawer->Draw(w.list);
     // What was drawn in areas goes to the window system as those areas alone, and only where the
     // pixels came out different from the ones it shows.
-    const std::vector<Rect>& drawn = w.drawer->DrawnAreas();
-    if (!drawn.empty()) {
-        SDL_RenderFlush(w.renderer);
-        SDL_Surface* surface = SDL_GetWindowSurface(w.window);
-        const bool compare = surface && surface->w == w.shownWidth && surface->h == w.shownHeight;
-        w.rects.clear();
-        for (const Rect& a : drawn) {
-            SDL_Rect r{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width),
-                       static_cast<int>(a.height)};
-            if (!compare || ChangedPart(w, surface, r)) w.rects.push_back(r);
-        }
-        bool sentWhole = false;
-        if (!w.rects.empty() &&
-            SDL_UpdateWindowSurfaceRects(w.window, w.rects.data(), static_cast<int>(w.rects.size())) != 0) {
-            SDL_RenderPresent(w.renderer);
-            sentWhole = true;
-        }
-        if (!compare || sentWhole) KeepShown(w, surface);
-    } else {
-        // Whole frames come in runs (a transition, a resize): the copy is taken again once the
-        // window is back to drawing areas.
+    if (w.canvas)
+        ShowCanvas(w, w.drawer->DrawnAreas());
+    else
         SDL_RenderPresent(w.renderer);
-        w.shownWidth = w.shownHeight = 0;
-    }
     if (!w.shownOnce) Debug::Log("Window: first frame shown");
     w.shownOnce = true;
     w.presented = true;
@@ -280,12 +304,14 @@ bool SdlWindowBackend::Open(int width, int height, std::string& error) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    SDL_RendererInfo info;
+    SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(w->renderer, &info) == 0) {
         w->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         Debug::Log(
             Format("Window: {0}x{1}, renderer {2}{3}", width, height, info.name, w->vsync ? ", vsync" : ""));
     }
+    if (info.name && std::strcmp(info.name, "software") == 0 && !FitCanvas(*w, true))
+        Debug::LogWarning("Window: drawing straight into the window's surface");
     w->drawer = std::make_unique<SdlDrawListRenderer>(w->renderer);
     g_window = w.release();
     UpdateDisplaySize();
@@ -318,6 +344,7 @@ void SdlWindowBackend::HandleEvent(const void* raw) {
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     // Before this frame's updates, so the layout and the camera follow at once.
+                    if (g_window && g_window->canvas) FitCanvas(*g_window, true);
                     if (g_window) UpdateDisplaySize();
                     Invalidate();
                     break;

@@ -54,6 +54,7 @@ struct Slice {
     Color32 tint;
     BlendMode blend = BlendMode::Alpha;
     bool clipped = false;
+    bool copy = false;  // a plain scaled copy, not a nine-slice
 };
 
 // Nine quads: 40-texel borders drawn 30 pixels wide, the middle stretched.
@@ -87,7 +88,21 @@ void Build(DrawList& list, Texture* tex, const std::vector<Slice>& slices) {
     list.AddVertex(0, 240, Color32{250, 250, 0, 60});
     list.AddTriangle(0, 1, 2);
     list.AddTriangle(0, 2, 3);
-    for (size_t i = 0; i < slices.size(); ++i) AddNineSlice(list, tex, slices[i], static_cast<uint32_t>(i));
+    for (size_t i = 0; i < slices.size(); ++i) {
+        if (slices[i].copy) {
+            // One quad of part of the picture, scaled: SDL draws it as one copy.
+            const Slice& q = slices[i];
+            list.BeginItem(SortKey{0, static_cast<int>(i), 0, list.NextSequence()}, tex, q.blend);
+            uint32_t a = list.AddVertex(q.x, q.y, q.tint, 0.05f, 0.1f);
+            uint32_t b = list.AddVertex(q.x + q.w, q.y, q.tint, 0.8f, 0.1f);
+            uint32_t d = list.AddVertex(q.x + q.w, q.y + q.h, q.tint, 0.8f, 0.95f);
+            uint32_t e = list.AddVertex(q.x, q.y + q.h, q.tint, 0.05f, 0.95f);
+            list.AddTriangle(a, b, d);
+            list.AddTriangle(a, d, e);
+            continue;
+        }
+        AddNineSlice(list, tex, slices[i], static_cast<uint32_t>(i));
+    }
     // Two pieces of one mesh laid over each other: the upper one blends over the lower.
     list.BeginItem(SortKey{0, 100, 0, list.NextSequence()}, tex);
     const Color32 tint{255, 255, 255, 200};
@@ -112,13 +127,15 @@ TEST(NineSliceCacheTest, KeptPicturesDrawTheSamePixelsAsThePieces) {
          {20.25f, 90.5f, 133.7f, 67.3f, {255, 255, 255, 255}},
          {170.73f, 15.1f, 120.4f, 99.9f, {200, 120, 255, 180}},
          {150.5f, 150.5f, 160, 70, {255, 255, 255, 90}, BlendMode::Additive},
-         {5.9f, 160.2f, 140, 64.6f, {90, 255, 200, 255}, BlendMode::Alpha, true}},
-        // Tints change, one button moves by a fraction, one by whole pixels.
+         {5.9f, 160.2f, 140, 64.6f, {90, 255, 200, 255}, BlendMode::Alpha, true},
+         {60.3f, 40.6f, 211.9f, 77.45f, {255, 255, 255, 230}, BlendMode::Alpha, false, true}},
+        // Tints change, one button moves by a fraction, one by whole pixels; the copy shrinks.
         {{10, 10, 150, 64, {255, 128, 255, 200}},
          {20.5f, 90.5f, 133.7f, 67.3f, {255, 255, 255, 255}},
          {171.73f, 16.1f, 120.4f, 99.9f, {200, 120, 255, 180}},
          {150.5f, 150.5f, 160, 70, {255, 255, 255, 255}, BlendMode::Additive},
-         {5.9f, 160.2f, 140, 64.6f, {90, 255, 200, 255}, BlendMode::Alpha, true}},
+         {5.9f, 160.2f, 140, 64.6f, {90, 255, 200, 255}, BlendMode::Alpha, true},
+         {61.3f, 41.1f, 150.2f, 90.7f, {120, 255, 255, 255}, BlendMode::Additive, false, true}},
     };
     Target plain, kept;
     ASSERT_TRUE(plain.renderer && kept.renderer);
@@ -130,13 +147,23 @@ TEST(NineSliceCacheTest, KeptPicturesDrawTheSamePixelsAsThePieces) {
             plain.drawer->Draw(list);
             kept.drawer->Draw(list);
             ASSERT_EQ(plain.Pixels(), kept.Pixels());
-            EXPECT_GE(kept.drawer->CachedItems(), 4u);  // all but the clipped one
+            EXPECT_GE(kept.drawer->CachedItems(), 5u);  // all but the clipped one
             const std::vector<Rect> areas = {Rect(0, 0, 100, 100), Rect(180, 120, 40, 30)};
             plain.drawer->Draw(list, areas);
             kept.drawer->Draw(list, areas);
             ASSERT_EQ(plain.Pixels(), kept.Pixels());
         }
     EXPECT_EQ(plain.drawer->CachedItems(), 0u);
+    // A kept picture is copied at its own size, so an area that cuts it need not grow round it as
+    // the pieces' areas must.
+    Build(list, tex.get(), {frames[0][0], frames[0][5]});
+    for (int i = 0; i < 2; ++i) plain.drawer->Draw(list), kept.drawer->Draw(list);
+    const std::vector<Rect> cut = {Rect(40, 30, 30, 20), Rect(230, 60, 20, 20)};
+    plain.drawer->Draw(list, cut);
+    kept.drawer->Draw(list, cut);
+    ASSERT_EQ(plain.Pixels(), kept.Pixels());
+    EXPECT_EQ(kept.drawer->DrawnAreas(), cut);
+    EXPECT_NE(plain.drawer->DrawnAreas(), cut);
     // Pictures not drawn for a few frames are let go.
     Build(list, tex.get(), {});
     for (int i = 0; i < 6; ++i) kept.drawer->Draw(list);
