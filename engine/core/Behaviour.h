@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,9 +27,10 @@ public:
 
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // A behaviour that keeps one of these three as it is here is not called for it again.
+    virtual void Update() { Quiet(kQuietUpdate); }
+    virtual void LateUpdate() { Quiet(kQuietLateUpdate); }
+    virtual void FixedUpdate() { Quiet(kQuietFixedUpdate); }
     virtual void OnDisable() {}
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationFocus(bool focused) {}
@@ -52,6 +54,8 @@ public:
 
 private:
     friend class World;
+    static constexpr uint8_t kQuietUpdate = 1, kQuietLateUpdate = 2, kQuietFixedUpdate = 4;
+    void Quiet(uint8_t hook);
     bool enabled_ = true;
     bool started_ = false;
     bool startQueued_ = false;

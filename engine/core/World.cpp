@@ -66,6 +66,7 @@ void World::ClearAll() {
     }
     objects_.clear();
     behaviours_.clear();
+    quiet_.clear();
     liveBehaviours_ = 0;
     startQueue_.clear();
     awakeQueue_.clear();
@@ -209,6 +210,7 @@ void World::ComponentAdded(Component* c) {
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         b->worldSlot_ = behaviours_.size();
         behaviours_.push_back(b);
+        quiet_.push_back(0);
         ++liveBehaviours_;
     }
     if (constructionDepth_ > 0) {
@@ -312,9 +314,10 @@ void World::RunStarts() {
 
 namespace {
 template <typename F>
-void ForEachRunnable(std::vector<Behaviour*>& list, F&& f) {
+void ForEachRunnable(std::vector<Behaviour*>& list, const std::vector<uint8_t>& quiet, uint8_t hook, F&& f) {
     const size_t n = list.size();  // behaviours made during the pass wait for the next frame
     for (size_t i = 0; i < n; ++i) {
+        if (quiet[i] & hook) continue;
         Behaviour* b = list[i];
         if (!b || !b->HasStarted() || !b->enabled() || b->IsMarkedForDestroy()) continue;
         if (!b->gameObject()->activeInHierarchy()) continue;
@@ -323,26 +326,33 @@ void ForEachRunnable(std::vector<Behaviour*>& list, F&& f) {
 }
 }  // namespace
 
+void World::HookIsEmpty(Behaviour* b, uint8_t hook) {
+    if (b->worldSlot_ < behaviours_.size() && behaviours_[b->worldSlot_] == b) quiet_[b->worldSlot_] |= hook;
+}
+
 void World::RunUpdates() {
-    ForEachRunnable(behaviours_, [&](Behaviour* b) { RunHook(b, "Update", [&] { b->Update(); }); });
+    ForEachRunnable(behaviours_, quiet_, Behaviour::kQuietUpdate,
+                    [&](Behaviour* b) { RunHook(b, "Update", [&] { b->Update(); }); });
 }
 
 void World::RunLateUpdates() {
-    ForEachRunnable(behaviours_, [&](Behaviour* b) { RunHook(b, "LateUpdate", [&] { b->LateUpdate(); }); });
+    ForEachRunnable(behaviours_, quiet_, Behaviour::kQuietLateUpdate,
+                    [&](Behaviour* b) { RunHook(b, "LateUpdate", [&] { b->LateUpdate(); }); });
 }
 
 void World::RunFixedUpdates() {
-    ForEachRunnable(behaviours_, [&](Behaviour* b) { RunHook(b, "FixedUpdate", [&] { b->FixedUpdate(); }); });
+    ForEachRunnable(behaviours_, quiet_, Behaviour::kQuietFixedUpdate,
+                    [&](Behaviour* b) { RunHook(b, "FixedUpdate", [&] { b->FixedUpdate(); }); });
 }
 
 void World::BroadcastApplicationPause(bool paused) {
-    ForEachRunnable(behaviours_, [&](Behaviour* b) {
+    ForEachRunnable(behaviours_, quiet_, 0, [&](Behaviour* b) {
         RunHook(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
     });
 }
 
 void World::BroadcastApplicationFocus(bool focused) {
-    ForEachRunnable(behaviours_, [&](Behaviour* b) {
+    ForEachRunnable(behaviours_, quiet_, 0, [&](Behaviour* b) {
         RunHook(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(focused); });
     });
 }
@@ -519,9 +529,11 @@ void World::FreeGraveyard() {
             Behaviour* b = behaviours_[r];
             if (!b) continue;
             b->worldSlot_ = w;
+            quiet_[w] = quiet_[r];
             behaviours_[w++] = b;
         }
         behaviours_.resize(w);
+        quiet_.resize(w);
     }
 }
 

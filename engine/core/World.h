@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -128,6 +129,8 @@ public:
     void TransformReplaced(Transform* replacement);
     void HierarchyActivation(GameObject* go, bool wasActive);
     void BehaviourEnabledChanged(Behaviour* b);
+    // `b` keeps `hook` (Behaviour::kQuiet...) empty: passes for that hook skip it from now on.
+    void HookIsEmpty(Behaviour* b, uint8_t hook);
     std::vector<Transform*>& RootsOf(Scene* scene);
     void AddRoot(Transform* t, Scene* scene);
     void RemoveRoot(Transform* t);
@@ -146,6 +149,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
+    // Beside each behaviour, the per-frame hooks it keeps empty (Behaviour::kQuiet...), so a pass
+    // skips it without reading it.
+    std::vector<uint8_t> quiet_;
     size_t liveBehaviours_ = 0;
     std::vector<Behaviour*> startQueue_;
     std::vector<Component*> awakeQueue_;

@@ -330,6 +330,10 @@ Routine::promise_type::NestedWait Routine::promise_type::await_transform(Routine
 
 Behaviour::~Behaviour() = default;
 
+void Behaviour::Quiet(uint8_t hook) {
+    World::Get().HookIsEmpty(this, hook);
+}
+
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;

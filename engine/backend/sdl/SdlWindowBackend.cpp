@@ -427,8 +427,10 @@ int SdlWindowBackend::Run() {
     Clock::time_point last = Clock::now();
     Clock::time_point due = last;
     while (!Application::QuitRequested()) {
+        // One pump a frame; polling pumps the window system again for every event it returns.
+        SDL_PumpEvents();
         SDL_Event e;
-        while (SDL_PollEvent(&e)) HandleEvent(&e);
+        while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleEvent(&e);
         if (Application::QuitRequested()) break;
         ApplyVSync();
         Clock::time_point now = Clock::now();

@@ -176,4 +176,31 @@ TEST_F(LifecycleTest, SetParentKeepsWorldPlacementWhenAsked) {
     EXPECT_NEAR(b->transform()->position().x, 1, 1e-5);
 }
 
+// Behaviours that keep a per-frame hook empty are skipped for it from then on; the others keep
+// being called, through the world packing its list after many are destroyed, and each hook is
+// skipped only for the behaviours that keep that one empty.
+struct OnlyLate : Engine::Behaviour {
+    void LateUpdate() override { ++lates; }
+    int lates = 0;
+};
+
+TEST_F(LifecycleTest, EmptyHooksAreSkippedAndBusyOnesKeepRunning) {
+    std::vector<Engine::GameObject*> idle;
+    for (int i = 0; i < 200; ++i) idle.push_back(Engine::GameObject::Create("idle"));
+    for (auto* go : idle) go->AddComponent<OnlyLate>();
+    auto* busy = Engine::GameObject::Create("busy")->AddComponent<Recorder>();
+    auto* late = Engine::GameObject::Create("late")->AddComponent<OnlyLate>();
+    Frames(3);
+    EXPECT_EQ(busy->updates, 3);
+    EXPECT_EQ(late->lates, 3);
+    // Most of the list goes: the survivors move down into slots that were skipped for Update.
+    for (auto* go : idle) Engine::Object::Destroy(go);
+    Frames(1);
+    auto* added = Engine::GameObject::Create("added")->AddComponent<Recorder>();
+    Frames(3);
+    EXPECT_EQ(busy->updates, 7);
+    EXPECT_EQ(late->lates, 7);
+    EXPECT_EQ(added->updates, 3);
+}
+
 }  // namespace
