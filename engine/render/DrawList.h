@@ -128,6 +128,11 @@ public:
     const std::vector<DrawPass>& Passes() const { return passes_; }
     const std::vector<DrawItem>& Items() const { return items_; }
     const DrawVertex* Vertices() const { return vertices_.data(); }
+    // For a backend that moves vertices to where it really draws them (item boxes follow).
+    DrawVertex* MutableVertices() {
+        boundsKnown_ = false;
+        return vertices_.data();
+    }
     const uint32_t* Indices() const { return indices_.data(); }
     size_t VertexCount() const { return vertexCount_; }
     size_t IndexCount() const { return indexCount_; }

@@ -431,6 +431,82 @@ float DrawnScale(const Texture& texture, const DrawVertex* v, uint32_t count) {
 }
 }  // namespace
 
+namespace {
+// The box of four corners that sit on an upright box of one colour, each axis's picture
+// coordinate following the box the right way round; false for any other quad.
+bool UprightCopy(const DrawVertex* v, float& x0, float& x1, float& y0, float& y1) {
+    x0 = x1 = v[0].x, y0 = y1 = v[0].y;
+    for (int k = 1; k < 4; ++k) {
+        if (v[k].r != v[0].r || v[k].g != v[0].g || v[k].b != v[0].b || v[k].a != v[0].a) return false;
+        x0 = std::min(x0, v[k].x), x1 = std::max(x1, v[k].x), y0 = std::min(y0, v[k].y),
+        y1 = std::max(y1, v[k].y);
+    }
+    // Kept well inside the range a whole pixel number holds.
+    constexpr float kFar = 1e6f;
+    if (!(x1 > x0) || !(y1 > y0) || !(x0 > -kFar) || !(x1 < kFar) || !(y0 > -kFar) || !(y1 < kFar))
+        return false;
+    float u[2] = {0, 0}, w[2] = {0, 0};
+    bool seen[2][2] = {{false, false}, {false, false}};
+    for (int k = 0; k < 4; ++k) {
+        const int cx = v[k].x == x0 ? 0 : (v[k].x == x1 ? 1 : -1);
+        const int cy = v[k].y == y0 ? 0 : (v[k].y == y1 ? 1 : -1);
+        if (cx < 0 || cy < 0 || seen[cx][cy]) return false;
+        seen[cx][cy] = true;
+        u[cx] = v[k].u, w[cy] = v[k].v;
+    }
+    for (int k = 0; k < 4; ++k)
+        if (v[k].u != u[v[k].x == x0 ? 0 : 1] || v[k].v != w[v[k].y == y0 ? 0 : 1]) return false;
+    return u[0] < u[1] && w[0] < w[1];
+}
+
+void Snap(DrawVertex* v, float x0, float x1, float y0, float y1) {
+    const float left = static_cast<float>(static_cast<int>(x0));
+    const float right = left + static_cast<float>(static_cast<int>(x1 - x0));
+    const float top = static_cast<float>(static_cast<int>(y0));
+    const float bottom = top + static_cast<float>(static_cast<int>(y1 - y0));
+    for (int k = 0; k < 4; ++k) {
+        v[k].x = v[k].x == x0 ? left : right;
+        v[k].y = v[k].y == y0 ? top : bottom;
+    }
+}
+}  // namespace
+
+void SdlDrawListRenderer::SnapCopies(DrawList& list) {
+    DrawVertex* vertices = nullptr;
+    const uint32_t* indices = list.Indices();
+    float x0, x1, y0, y1;
+    for (const DrawItem& item : list.Items()) {
+        // A kept line's digest stands for its vertices as they were made.
+        if (!item.texture || item.digest != 0 || item.vertexCount % 4 != 0 ||
+            item.indexCount != item.vertexCount / 4 * 6)
+            continue;
+        const DrawVertex* v = list.Vertices() + item.firstVertex;
+        const uint32_t* idx = indices + item.firstIndex;
+        if (item.vertexCount == 4) {
+            // Drawn as one copy from its box, whatever order its triangles take.
+            if (!UprightCopy(v, x0, x1, y0, y1)) continue;
+            if (!vertices) vertices = list.MutableVertices();
+            Snap(vertices + item.firstVertex, x0, x1, y0, y1);
+            continue;
+        }
+        // SDL makes a copy of two triangles that share a quad's diagonal, its top-left corner
+        // first: each quad on its own four corners, as (0 1 2) (0 2 3).
+        bool all = true;
+        for (uint32_t q = 0; q < item.vertexCount && all; q += 4) {
+            const uint32_t* t = idx + q / 4 * 6;
+            all = t[0] == q && t[1] == q + 1 && t[2] == q + 2 && t[3] == q && t[4] == q + 2 &&
+                  t[5] == q + 3 && UprightCopy(v + q, x0, x1, y0, y1) && v[q].x == x0 && v[q].y == y0 &&
+                  v[q + 2].x == x1 && v[q + 2].y == y1;
+        }
+        if (!all) continue;
+        if (!vertices) vertices = list.MutableVertices();
+        for (uint32_t q = 0; q < item.vertexCount; q += 4) {
+            UprightCopy(v + q, x0, x1, y0, y1);
+            Snap(vertices + item.firstVertex + q, x0, x1, y0, y1);
+        }
+    }
+}
+
 void SdlDrawListRenderer::Draw(const DrawList& list) {
     AgeItemCache();
     settled_.clear();
@@ -693,7 +769,11 @@ bool SdlDrawListRenderer::DrawCached(const DrawList& list, uint32_t i, SDL_Textu
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
+        // The picture alone, as it is: SDL may have left a tint on the upload from drawing
+        // triangles of it.
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
         RectCopy copy;
         if (item.vertexCount == 4 && PlanRect(tex, localVertices_.data(), 4, copy))
             SDL_RenderCopyF(renderer_, tex, &copy.src, &copy.dst);
@@ -701,8 +781,6 @@ bool SdlDrawListRenderer::DrawCached(const DrawList& list, uint32_t i, SDL_Textu
             SDL_RenderGeometry(renderer_, tex, localVertices_.data(), static_cast<int>(localVertices_.size()),
                                idx, static_cast<int>(item.indexCount));
         SDL_SetRenderTarget(renderer_, target);
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
         SDL_SetTextureBlendMode(tex,
                                 item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         found->picture = picture;

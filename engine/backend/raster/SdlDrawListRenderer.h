@@ -30,6 +30,13 @@ public:
     SdlDrawListRenderer& operator=(const SdlDrawListRenderer&) = delete;
 
     void Draw(const DrawList& list);
+    // Moves every upright copy in the list to the whole pixels SDL's software renderer draws it
+    // at, which it places at the whole pixel its corner falls in, dropping the fraction of its
+    // size: what is drawn does not change, and a copy that moved by less than a pixel leaves the
+    // list as it was. An upright copy is a quad of one colour over an upright piece of its picture,
+    // the right way round: an item of four corners, or a mesh of such quads on their own corners
+    // laid out as particles are.
+    static void SnapCopies(DrawList& list);
     // Draws only inside `areas` (target pixels, apart from each other), leaving every other pixel
     // as it was, for a target that keeps its picture between frames; the pixels come out as a
     // whole Draw makes them. Items that miss an area cost nothing there. Areas grow round items

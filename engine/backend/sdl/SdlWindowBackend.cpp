@@ -194,6 +194,9 @@ void RenderFrame() {
     Window& w = *g_window;
     UpdateDisplaySize();
     RenderPipeline::Build(w.list, Screen::Width(), Screen::Height());
+    // In software, copies stand where SDL draws them: one that moved by less than a pixel (a
+    // drifting particle) leaves the frame as it was.
+    if (w.drawer->software()) SdlDrawListRenderer::SnapCopies(w.list);
     // An unchanged picture is neither rasterised nor presented: an idle screen costs its update.
     const bool partial = w.damage.Compare(w.list, w.areas) && w.presented;
     if (partial && w.areas.empty()) return;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "engine/backend/raster/SdlDrawListRenderer.h"
@@ -90,13 +91,13 @@ void Build(DrawList& list, Texture* tex, const std::vector<Slice>& slices) {
     list.AddTriangle(0, 2, 3);
     for (size_t i = 0; i < slices.size(); ++i) {
         if (slices[i].copy) {
-            // One quad of part of the picture, scaled: SDL draws it as one copy.
+            // One quad of the picture, scaled: SDL draws it as one copy.
             const Slice& q = slices[i];
             list.BeginItem(SortKey{0, static_cast<int>(i), 0, list.NextSequence()}, tex, q.blend);
-            uint32_t a = list.AddVertex(q.x, q.y, q.tint, 0.05f, 0.1f);
-            uint32_t b = list.AddVertex(q.x + q.w, q.y, q.tint, 0.8f, 0.1f);
-            uint32_t d = list.AddVertex(q.x + q.w, q.y + q.h, q.tint, 0.8f, 0.95f);
-            uint32_t e = list.AddVertex(q.x, q.y + q.h, q.tint, 0.05f, 0.95f);
+            uint32_t a = list.AddVertex(q.x, q.y, q.tint, 0, 0);
+            uint32_t b = list.AddVertex(q.x + q.w, q.y, q.tint, 1, 0);
+            uint32_t d = list.AddVertex(q.x + q.w, q.y + q.h, q.tint, 1, 1);
+            uint32_t e = list.AddVertex(q.x, q.y + q.h, q.tint, 0, 1);
             list.AddTriangle(a, b, d);
             list.AddTriangle(a, d, e);
             continue;
@@ -168,6 +169,83 @@ TEST(NineSliceCacheTest, KeptPicturesDrawTheSamePixelsAsThePieces) {
     Build(list, tex.get(), {});
     for (int i = 0; i < 6; ++i) kept.drawer->Draw(list);
     EXPECT_EQ(kept.drawer->CachedItems(), 0u);
+}
+
+// Upright copies moved to the whole pixels SDL draws them at come out pixel for pixel as they were:
+// particles (a mesh of quads) and single quads, smoothly scaled and not, at fractions of pixels,
+// partly off the target, smaller than a pixel. A copy moved by less than a pixel then leaves the
+// list's hash as it was.
+TEST(SnapCopiesTest, SnappedCopiesDrawTheSamePixelsAndStillWhenTheyMoveLessThanAPixel) {
+    auto smooth = Button();
+    auto point = Button();
+    point->filterMode = FilterMode::Point;
+    std::mt19937 rng(11);
+    auto at = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    auto build = [&](DrawList& list) {
+        list.Reset(320, 240);
+        list.BeginPass(Rect(0, 0, 320, 240), true, Color(0.1f, 0.2f, 0.3f, 1));
+        for (Texture* tex : {smooth.get(), point.get()}) {
+            list.BeginItem(SortKey{0, 0, 0, list.NextSequence()}, tex);
+            for (int p = 0; p < 40; ++p) {
+                const float x = at(-20, 330), y = at(-20, 250), h = p % 8 == 0 ? at(0.1f, 0.6f) : at(1, 30);
+                const Color32 c{static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()),
+                                static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng())};
+                const uint32_t a = list.AddVertex(x - h, y - h, c, 0, 0);
+                list.AddVertex(x + h, y - h, c, 1, 0);
+                list.AddVertex(x + h, y + h, c, 1, 1);
+                list.AddVertex(x - h, y + h, c, 0, 1);
+                list.AddTriangle(a, a + 1, a + 2);
+                list.AddTriangle(a, a + 2, a + 3);
+            }
+            for (int q = 0; q < 20; ++q) {
+                list.BeginItem(SortKey{0, 1 + q, 0, list.NextSequence()}, tex);
+                const float x = at(-30, 300), y = at(-30, 220), w = at(3, 120), hh = at(3, 90);
+                const Color32 c{255, 255, 255, static_cast<uint8_t>(rng())};
+                // Half of them of the whole picture, half of a piece of it.
+                const float u0 = q % 2 ? 0.2f : 0, u1 = q % 2 ? 0.9f : 1, v0 = q % 2 ? 0.1f : 0,
+                            v1 = q % 2 ? 0.8f : 1;
+                list.AddVertex(x + w, y, c, u1, v0);
+                list.AddVertex(x + w, y + hh, c, u1, v1);
+                list.AddVertex(x, y + hh, c, u0, v1);
+                list.AddVertex(x, y, c, u0, v0);
+                list.AddTriangle(0, 1, 2);
+                list.AddTriangle(0, 2, 3);
+            }
+        }
+        list.Sort();
+    };
+    Target plain, snapped;
+    ASSERT_TRUE(plain.renderer && snapped.renderer);
+    plain.drawer->SetItemCache(false);
+    DrawList list;
+    for (int round = 0; round < 12; ++round) {
+        build(list);
+        plain.drawer->Draw(list);
+        SdlDrawListRenderer::SnapCopies(list);
+        // Twice: the second time the scaled copies come from kept pictures.
+        for (int again = 0; again < 2; ++again) {
+            snapped.drawer->Draw(list);
+            ASSERT_TRUE(plain.Pixels() == snapped.Pixels())
+                << "round " << round << ", drawn " << again + 1 << " times";
+        }
+    }
+    // One particle, and one copy, moved by a fraction that keeps them on the same pixels.
+    auto one = [&](float dx) {
+        list.Reset(320, 240);
+        list.BeginPass(Rect(0, 0, 320, 240), true, Color(0, 0, 0, 1));
+        list.BeginItem(SortKey{0, 0, 0, list.NextSequence()}, smooth.get());
+        const uint32_t a = list.AddVertex(10.2f + dx, 20.1f, Color32{255, 255, 255, 255}, 0, 0);
+        list.AddVertex(30.5f + dx, 20.1f, Color32{255, 255, 255, 255}, 1, 0);
+        list.AddVertex(30.5f + dx, 40.3f, Color32{255, 255, 255, 255}, 1, 1);
+        list.AddVertex(10.2f + dx, 40.3f, Color32{255, 255, 255, 255}, 0, 1);
+        list.AddTriangle(a, a + 1, a + 2);
+        list.AddTriangle(a, a + 2, a + 3);
+        list.Sort();
+        SdlDrawListRenderer::SnapCopies(list);
+        return list.Hash();
+    };
+    EXPECT_EQ(one(0), one(0.5f));
+    EXPECT_NE(one(0), one(0.9f));
 }
 
 }  // namespace
