@@ -459,6 +459,20 @@ bool UprightCopy(const DrawVertex* v, float& x0, float& x1, float& y0, float& y1
     return u[0] < u[1] && w[0] < w[1];
 }
 
+// Each quad on its own four corners, its triangles sharing the diagonal from its top-left corner,
+// (0 1 2) (0 2 3), as particles are: SDL copies each such pair as a rectangle.
+bool ParticleQuads(const DrawVertex* v, const uint32_t* idx, uint32_t vertexCount) {
+    float x0, x1, y0, y1;
+    for (uint32_t q = 0; q < vertexCount; q += 4) {
+        const uint32_t* t = idx + q / 4 * 6;
+        if (t[0] != q || t[1] != q + 1 || t[2] != q + 2 || t[3] != q || t[4] != q + 2 || t[5] != q + 3 ||
+            !UprightCopy(v + q, x0, x1, y0, y1) || v[q].x != x0 || v[q].y != y0 || v[q + 2].x != x1 ||
+            v[q + 2].y != y1)
+            return false;
+    }
+    return true;
+}
+
 void Snap(DrawVertex* v, float x0, float x1, float y0, float y1) {
     const float left = static_cast<float>(static_cast<int>(x0));
     const float right = left + static_cast<float>(static_cast<int>(x1 - x0));
@@ -489,16 +503,7 @@ void SdlDrawListRenderer::SnapCopies(DrawList& list) {
             Snap(vertices + item.firstVertex, x0, x1, y0, y1);
             continue;
         }
-        // SDL makes a copy of two triangles that share a quad's diagonal, its top-left corner
-        // first: each quad on its own four corners, as (0 1 2) (0 2 3).
-        bool all = true;
-        for (uint32_t q = 0; q < item.vertexCount && all; q += 4) {
-            const uint32_t* t = idx + q / 4 * 6;
-            all = t[0] == q && t[1] == q + 1 && t[2] == q + 2 && t[3] == q && t[4] == q + 2 &&
-                  t[5] == q + 3 && UprightCopy(v + q, x0, x1, y0, y1) && v[q].x == x0 && v[q].y == y0 &&
-                  v[q + 2].x == x1 && v[q + 2].y == y1;
-        }
-        if (!all) continue;
+        if (!ParticleQuads(v, idx, item.vertexCount)) continue;
         if (!vertices) vertices = list.MutableVertices();
         for (uint32_t q = 0; q < item.vertexCount; q += 4) {
             UprightCopy(v + q, x0, x1, y0, y1);
@@ -538,7 +543,8 @@ void SdlDrawListRenderer::ClipSensitive(const DrawList& list, uint32_t i, std::v
     const auto* sv = reinterpret_cast<const SDL_Vertex*>(v);
     SDL_Texture* tex = Upload(*item.texture, DrawnScale(*item.texture, v, item.vertexCount));
     if (!tex) return;  // not drawn at all
-    // One drawn from its kept picture is copied at its own size.
+    // One drawn from its kept picture is copied at its own size, as are particles.
+    if (QuadsKept(list, i, tex, WholeClip(list, i))) return;
     SDL_Rect box;
     CachedItem* kept = nullptr;
     if (Keepable(list, i, tex, WholeClip(list, i), box, kept) && kept) return;
@@ -722,9 +728,9 @@ bool SdlDrawListRenderer::Keepable(const DrawList& list, uint32_t i, SDL_Texture
         p.color = SDL_Color{255, 255, 255, 255};
     }
     for (CachedItem& c : itemCache_)
-        if (c.texture == item.texture && c.version == item.texture->version() && c.source == tex &&
-            c.width == box.w && c.height == box.h && c.vertices.size() == localVertices_.size() &&
-            c.indices.size() == item.indexCount &&
+        if (!c.piece && c.texture == item.texture && c.version == item.texture->version() &&
+            c.source == tex && c.width == box.w && c.height == box.h &&
+            c.vertices.size() == localVertices_.size() && c.indices.size() == item.indexCount &&
             std::memcmp(c.vertices.data(), localVertices_.data(),
                         localVertices_.size() * sizeof(SDL_Vertex)) == 0 &&
             std::memcmp(c.indices.data(), idx, item.indexCount * sizeof(int)) == 0) {
@@ -795,6 +801,119 @@ bool SdlDrawListRenderer::DrawCached(const DrawList& list, uint32_t i, SDL_Textu
     return true;
 }
 
+bool SdlDrawListRenderer::QuadMesh(const DrawList& list, uint32_t i) const {
+    const DrawItem& item = list.Items()[i];
+    if (!software_ || !item.texture || item.texture->filterMode == FilterMode::Point) return false;
+    if (item.vertexCount < 8 || item.vertexCount % 4 != 0 || item.indexCount != item.vertexCount / 4 * 6)
+        return false;
+    return ParticleQuads(list.Vertices() + item.firstVertex, list.Indices() + item.firstIndex,
+                         item.vertexCount);
+}
+
+SDL_Texture* SdlDrawListRenderer::PieceAtSize(const Texture* texture, SDL_Texture* tex, const SDL_Rect& src,
+                                              int width, int height, bool& kept) {
+    for (CachedItem& c : itemCache_)
+        if (c.piece && c.source == tex && c.texture == texture && c.version == texture->version() &&
+            SDL_RectEquals(&c.src, &src) && c.width == width && c.height == height) {
+            c.used = frame_;
+            kept = true;
+            return c.picture;
+        }
+    SDL_Texture* picture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!picture) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, picture) != 0) {
+        SDL_DestroyTexture(picture);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    const SDL_Rect all{0, 0, width, height};
+    SDL_RenderCopy(renderer_, tex, &src, &all);
+    SDL_SetRenderTarget(renderer_, target);
+    // Beyond the cache's room the picture serves this copy alone.
+    kept = itemCache_.size() < kMaxCached;
+    if (kept) {
+        CachedItem c;
+        c.piece = true;
+        c.texture = texture;
+        c.version = texture->version();
+        c.source = tex;
+        c.src = src;
+        c.width = width, c.height = height;
+        c.picture = picture;
+        c.used = frame_;
+        itemCache_.push_back(std::move(c));
+    }
+    return picture;
+}
+
+namespace {
+// Where SDL puts a copy: the whole pixel of its corner, the whole pixels of its size.
+SDL_Rect Placed(const RectCopy& copy) {
+    return {static_cast<int>(copy.dst.x), static_cast<int>(copy.dst.y), static_cast<int>(copy.dst.w),
+            static_cast<int>(copy.dst.h)};
+}
+
+bool Within(const SDL_Rect& inner, const SDL_Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+}  // namespace
+
+bool SdlDrawListRenderer::QuadsKept(const DrawList& list, uint32_t i, SDL_Texture* tex,
+                                    const SDL_Rect& whole) {
+    if (!cacheOn_ || !cacheFits_ || !QuadMesh(list, i)) return false;
+    const DrawItem& item = list.Items()[i];
+    const auto* v = reinterpret_cast<const SDL_Vertex*>(list.Vertices() + item.firstVertex);
+    for (uint32_t q = 0; q < item.vertexCount; q += 4) {
+        RectCopy copy;
+        if (PlanRect(tex, v + q, 4, copy) && !Within(Placed(copy), whole)) return false;
+    }
+    return true;
+}
+
+bool SdlDrawListRenderer::DrawQuads(const DrawList& list, uint32_t i, SDL_Texture* tex, const SDL_Rect& whole,
+                                    const SDL_Rect& clip) {
+    if (!QuadMesh(list, i)) return false;
+    const DrawItem& item = list.Items()[i];
+    const auto* v = reinterpret_cast<const SDL_Vertex*>(list.Vertices() + item.firstVertex);
+    const SDL_BlendMode blend = item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    for (uint32_t q = 0; q < item.vertexCount; q += 4) {
+        RectCopy copy;
+        if (!PlanRect(tex, v + q, 4, copy)) continue;
+        const SDL_Rect at = Placed(copy);
+        if (at.w <= 0 || at.h <= 0 || !SDL_HasIntersection(&at, &clip)) continue;
+        SDL_Texture* from = tex;
+        const SDL_Rect* piece = &copy.src;
+        bool kept = true;
+        // One its item's own clip cuts is scaled as it is drawn, as SDL would.
+        const bool scaled = copy.src.w != at.w || copy.src.h != at.h;
+        if (scaled && cacheOn_ && cacheFits_ && Within(at, whole)) {
+            from = PieceAtSize(item.texture, tex, copy.src, at.w, at.h, kept);
+            if (!from) continue;
+            piece = nullptr;
+            SDL_RenderSetClipRect(renderer_, &clip);
+        }
+        SDL_SetTextureBlendMode(from, blend);
+        SDL_SetTextureColorMod(from, copy.color.r, copy.color.g, copy.color.b);
+        SDL_SetTextureAlphaMod(from, copy.color.a);
+        if (from == tex)
+            SDL_RenderCopyF(renderer_, tex, piece, &copy.dst);
+        else
+            SDL_RenderCopy(renderer_, from, piece, &at);
+        SDL_SetTextureColorMod(from, 255, 255, 255);
+        SDL_SetTextureAlphaMod(from, 255);
+        if (!kept) SDL_DestroyTexture(from);
+    }
+    return true;
+}
+
 void SdlDrawListRenderer::DrawArea(const DrawList& list, const SDL_Rect* area) {
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices());
     const auto* indices = reinterpret_cast<const int*>(list.Indices());
@@ -840,6 +959,7 @@ void SdlDrawListRenderer::DrawArea(const DrawList& list, const SDL_Rect* area) {
             const SDL_Vertex* drawn = vertices + item.firstVertex;
             if (tex && DrawCached(list, i, tex, whole, clip)) continue;
             if (tex && DrawAsRect(renderer_, tex, drawn, item.vertexCount)) continue;
+            if (tex && DrawQuads(list, i, tex, whole, clip)) continue;
             DrawGeometry(tex, item.texture, drawn, item.vertexCount, indices + item.firstIndex,
                          item.indexCount, clip);
         }

@@ -4,10 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include <SDL_rect.h>
+
 #include "engine/base/Rect.h"
 
 struct SDL_Renderer;
-struct SDL_Rect;
 struct SDL_Vertex;
 struct SDL_Texture;
 
@@ -72,6 +73,18 @@ private:
     bool Keepable(const DrawList& list, uint32_t item, SDL_Texture* tex, const SDL_Rect& whole, SDL_Rect& box,
                   CachedItem*& found);
     SDL_Rect WholeClip(const DrawList& list, uint32_t item) const;
+    // A mesh of upright copies each on its own corners (particles): each copy is drawn from a
+    // picture of its piece at its size, kept while copies of that piece and size come, so no
+    // copy is scaled as it is drawn and an area may cut any of them.
+    bool QuadMesh(const DrawList& list, uint32_t item) const;
+    // Whether every copy of such a mesh is drawn from a picture (none is cut by its own clip).
+    bool QuadsKept(const DrawList& list, uint32_t item, SDL_Texture* tex, const SDL_Rect& whole);
+    bool DrawQuads(const DrawList& list, uint32_t item, SDL_Texture* tex, const SDL_Rect& whole,
+                   const SDL_Rect& clip);
+    // The picture of `src` of the upload scaled to `width` x `height`; `kept` false when there
+    // was no room to keep it (the caller lets it go).
+    SDL_Texture* PieceAtSize(const Texture* texture, SDL_Texture* tex, const SDL_Rect& src, int width,
+                             int height, bool& kept);
     void AgeItemCache();
     struct CachedItem {
         const Texture* texture = nullptr;
@@ -82,6 +95,9 @@ private:
         std::vector<int> indices;
         SDL_Texture* picture = nullptr;  // made the second time the item is drawn
         uint64_t used = 0;
+        // A particle's piece at one size (`src` of the upload), not a whole item.
+        bool piece = false;
+        SDL_Rect src{0, 0, 0, 0};
     };
 
     SDL_Renderer* renderer_;

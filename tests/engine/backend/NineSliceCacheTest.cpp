@@ -165,10 +165,11 @@ TEST(NineSliceCacheTest, KeptPicturesDrawTheSamePixelsAsThePieces) {
     ASSERT_EQ(plain.Pixels(), kept.Pixels());
     EXPECT_EQ(kept.drawer->DrawnAreas(), cut);
     EXPECT_NE(plain.drawer->DrawnAreas(), cut);
-    // Pictures not drawn for a few frames are let go.
+    // Pictures not drawn for a few frames are let go: only the two pieces of the mesh that is
+    // still drawn stay.
     Build(list, tex.get(), {});
     for (int i = 0; i < 6; ++i) kept.drawer->Draw(list);
-    EXPECT_EQ(kept.drawer->CachedItems(), 0u);
+    EXPECT_EQ(kept.drawer->CachedItems(), 2u);
 }
 
 // Upright copies moved to the whole pixels SDL draws them at come out pixel for pixel as they were:
