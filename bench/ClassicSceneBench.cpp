@@ -11,6 +11,7 @@
 #include "app/SolutionStroke.h"
 #include "engine/backend/Input.h"
 #include "engine/backend/raster/OffscreenRenderer.h"
+#include "engine/backend/raster/SdlDrawListRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -114,8 +115,9 @@ BENCHMARK(BM_ClassicWindowFrameWhileDrawing)
     ->ReportAggregatesOnly(true);
 
 // One frame of the classic screen left alone, as the software window spends it: the update, the
-// draw list built again, compared with the last one, and only what changed drawn (the particles
-// drifting over the background). Idle CPU in the window is this times the frame rate.
+// draw list built again with its copies on whole pixels, compared with the last one, and only
+// what changed drawn (the particles drifting over the background). Idle CPU in the window is this times the
+// frame rate.
 void BM_ClassicIdleFrame(benchmark::State& state) {
     Bench::OpenClassicAtLargestLevel(kDelta);
     Engine::OffscreenRenderer off(540, 960);
@@ -127,6 +129,7 @@ void BM_ClassicIdleFrame(benchmark::State& state) {
     for (auto _ : state) {
         Engine::FrameLoop::Step(kDelta);
         Engine::RenderPipeline::Build(list, 540, 960);
+        Engine::SdlDrawListRenderer::SnapCopies(list);
         const bool partial = damage.Compare(list, areas);
         if (!partial)
             off.Draw(list);

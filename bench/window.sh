@@ -49,6 +49,10 @@ done
 
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 hz=$(getconf CLK_TCK)
+# Idle means the classic screen up and still: the start-up opens it about three seconds in, and
+# the ad stand-ins make their first loads just after.
+for _ in $(seq 2000); do grep -q "Loading scene .* done" "$log" && break; sleep 0.005; done
+grep -q "Loading scene .* done" "$log" || { echo "window.sh: the classic screen did not load" >&2; exit 1; }
 sleep 3  # let the screen settle
 t0=$(ticks)
 w0=$(date +%s%N)

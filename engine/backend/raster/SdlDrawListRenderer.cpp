@@ -814,7 +814,8 @@ SDL_Texture* SdlDrawListRenderer::PieceAtSize(const Texture* texture, SDL_Textur
                                               int width, int height, bool& kept) {
     for (CachedItem& c : itemCache_)
         if (c.piece && c.source == tex && c.texture == texture && c.version == texture->version() &&
-            SDL_RectEquals(&c.src, &src) && c.width == width && c.height == height) {
+            c.srcX == src.x && c.srcY == src.y && c.srcW == src.w && c.srcH == src.h && c.width == width &&
+            c.height == height) {
             c.used = frame_;
             kept = true;
             return c.picture;
@@ -844,7 +845,7 @@ SDL_Texture* SdlDrawListRenderer::PieceAtSize(const Texture* texture, SDL_Textur
         c.texture = texture;
         c.version = texture->version();
         c.source = tex;
-        c.src = src;
+        c.srcX = src.x, c.srcY = src.y, c.srcW = src.w, c.srcH = src.h;
         c.width = width, c.height = height;
         c.picture = picture;
         c.used = frame_;

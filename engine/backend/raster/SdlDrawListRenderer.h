@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include <SDL_rect.h>
-
 #include "engine/base/Rect.h"
+
+struct SDL_Rect;
 
 struct SDL_Renderer;
 struct SDL_Vertex;
@@ -95,9 +95,9 @@ private:
         std::vector<int> indices;
         SDL_Texture* picture = nullptr;  // made the second time the item is drawn
         uint64_t used = 0;
-        // A particle's piece at one size (`src` of the upload), not a whole item.
+        // A particle's piece at one size (this part of the upload), not a whole item.
         bool piece = false;
-        SDL_Rect src{0, 0, 0, 0};
+        int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
     };
 
     SDL_Renderer* renderer_;
