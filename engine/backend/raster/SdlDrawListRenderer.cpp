@@ -740,6 +740,26 @@ bool SdlDrawListRenderer::Keepable(const DrawList& list, uint32_t i, SDL_Texture
     return true;
 }
 
+SDL_Texture* SdlDrawListRenderer::BeginPicture(SDL_Texture* tex, int width, int height,
+                                               SDL_Texture*& target) {
+    SDL_Texture* picture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!picture) return nullptr;
+    target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, picture) != 0) {
+        SDL_DestroyTexture(picture);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // The upload alone, as it is: SDL may have left a tint on it from drawing triangles of it.
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return picture;
+}
+
 bool SdlDrawListRenderer::DrawCached(const DrawList& list, uint32_t i, SDL_Texture* tex,
                                      const SDL_Rect& whole, const SDL_Rect& clip) {
     SDL_Rect box;
@@ -764,22 +784,9 @@ bool SdlDrawListRenderer::DrawCached(const DrawList& list, uint32_t i, SDL_Textu
         return false;
     }
     if (!found->picture) {
-        SDL_Texture* picture =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, box.w, box.h);
+        SDL_Texture* target = nullptr;
+        SDL_Texture* picture = BeginPicture(tex, box.w, box.h, target);
         if (!picture) return false;
-        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-        if (SDL_SetRenderTarget(renderer_, picture) != 0) {
-            SDL_DestroyTexture(picture);
-            return false;
-        }
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
-        // The picture alone, as it is: SDL may have left a tint on the upload from drawing
-        // triangles of it.
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
         RectCopy copy;
         if (item.vertexCount == 4 && PlanRect(tex, localVertices_.data(), 4, copy))
             SDL_RenderCopyF(renderer_, tex, &copy.src, &copy.dst);
@@ -820,20 +827,9 @@ SDL_Texture* SdlDrawListRenderer::PieceAtSize(const Texture* texture, SDL_Textur
             kept = true;
             return c.picture;
         }
-    SDL_Texture* picture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* target = nullptr;
+    SDL_Texture* picture = BeginPicture(tex, width, height, target);
     if (!picture) return nullptr;
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, picture) != 0) {
-        SDL_DestroyTexture(picture);
-        return nullptr;
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
     const SDL_Rect all{0, 0, width, height};
     SDL_RenderCopy(renderer_, tex, &src, &all);
     SDL_SetRenderTarget(renderer_, target);

@@ -81,6 +81,9 @@ private:
     bool QuadsKept(const DrawList& list, uint32_t item, SDL_Texture* tex, const SDL_Rect& whole);
     bool DrawQuads(const DrawList& list, uint32_t item, SDL_Texture* tex, const SDL_Rect& whole,
                    const SDL_Rect& clip);
+    // A transparent picture of `width` x `height` made the target, `tex` set to be copied into it
+    // as it is; the caller draws and then makes `target` the target again.
+    SDL_Texture* BeginPicture(SDL_Texture* tex, int width, int height, SDL_Texture*& target);
     // The picture of `src` of the upload scaled to `width` x `height`; `kept` false when there
     // was no room to keep it (the caller lets it go).
     SDL_Texture* PieceAtSize(const Texture* texture, SDL_Texture* tex, const SDL_Rect& src, int width,
