@@ -144,17 +144,28 @@ bool TakeChanged(Window& w, SDL_Surface* surface, SDL_Rect& r) {
                              surface->pitch);
         return true;
     }
+    // The usual window formats are packed here from the canvas's own bytes (SDL's general
+    // conversion costs more than the copy); others are converted by SDL.
+    const bool packed = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+    const uint32_t shown = format == SDL_PIXELFORMAT_RGB888 ? 0x00ffffffu : 0xffffffffu;
     const size_t row = static_cast<size_t>(r.w) * 4;
     w.scratch.resize(row * static_cast<size_t>(r.h));
-    if (SDL_RenderReadPixels(w.renderer, &r, format, w.scratch.data(), static_cast<int>(row)) != 0)
+    if (SDL_RenderReadPixels(w.renderer, &r, packed ? uint32_t{SDL_PIXELFORMAT_RGBA32} : format,
+                             w.scratch.data(), static_cast<int>(row)) != 0)
         return false;
     int x0 = r.w, x1 = -1, y0 = r.h, y1 = -1;
     for (int y = 0; y < r.h; ++y) {
-        const auto* now = reinterpret_cast<const uint32_t*>(w.scratch.data() + row * static_cast<size_t>(y));
+        const uint8_t* from = w.scratch.data() + row * static_cast<size_t>(y);
         auto* was = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(r.y + y) * surface->pitch) + r.x;
         for (int x = 0; x < r.w; ++x) {
-            if (now[x] == was[x]) continue;
-            was[x] = now[x];
+            const uint8_t* c = from + static_cast<size_t>(x) * 4;
+            uint32_t now;
+            if (packed)
+                now = uint32_t{c[3]} << 24 | uint32_t{c[0]} << 16 | uint32_t{c[1]} << 8 | c[2];
+            else
+                std::memcpy(&now, c, 4);
+            if (((now ^ was[x]) & shown) == 0) continue;
+            was[x] = now;
             x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
         }
     }
