@@ -338,6 +338,12 @@ void SdlWindowBackend::Close() {
     FrameLoop::SetHook(FrameStage::Render, nullptr);
     FrameCapture::SetReader(nullptr);
     g_window->drawer.reset();
+    // SDL 2.26 leaks a command it queues when the renderer goes with a picture as its target.
+    if (g_window->canvas) {
+        SDL_SetRenderTarget(g_window->renderer, nullptr);
+        SDL_DestroyTexture(g_window->canvas);
+        g_window->canvas = nullptr;
+    }
     SDL_DestroyRenderer(g_window->renderer);
     SDL_DestroyWindow(g_window->window);
     delete g_window;
