@@ -93,6 +93,19 @@ constexpr uint64_t kKeepFrames = 4;
 constexpr size_t kMaxCached = 48;
 }  // namespace
 
+bool SdlDrawListRenderer::MakeRoom() {
+    if (itemCache_.size() < kMaxCached) return true;
+    // The one drawn longest ago goes, unless every one was drawn this frame.
+    size_t oldest = 0;
+    for (size_t i = 1; i < itemCache_.size(); ++i)
+        if (itemCache_[i].used < itemCache_[oldest].used) oldest = i;
+    if (itemCache_[oldest].used == frame_) return false;
+    if (itemCache_[oldest].picture) SDL_DestroyTexture(itemCache_[oldest].picture);
+    itemCache_[oldest] = std::move(itemCache_.back());
+    itemCache_.pop_back();
+    return true;
+}
+
 void SdlDrawListRenderer::AgeItemCache() {
     ++frame_;
     for (size_t i = 0; i < itemCache_.size();) {
@@ -771,7 +784,7 @@ bool SdlDrawListRenderer::DrawCached(const DrawList& list, uint32_t i, SDL_Textu
     if (!found) {
         // Seen for the first time: drawn as pieces, its picture made if it comes again unchanged,
         // so an item that changes every frame costs nothing more.
-        if (itemCache_.size() >= kMaxCached) return false;
+        if (!MakeRoom()) return false;
         CachedItem c;
         c.texture = item.texture;
         c.version = item.texture->version();
@@ -834,7 +847,7 @@ SDL_Texture* SdlDrawListRenderer::PieceAtSize(const Texture* texture, SDL_Textur
     SDL_RenderCopy(renderer_, tex, &src, &all);
     SDL_SetRenderTarget(renderer_, target);
     // Beyond the cache's room the picture serves this copy alone.
-    kept = itemCache_.size() < kMaxCached;
+    kept = MakeRoom();
     if (kept) {
         CachedItem c;
         c.piece = true;

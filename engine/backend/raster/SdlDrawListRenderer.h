@@ -89,6 +89,8 @@ private:
     SDL_Texture* PieceAtSize(const Texture* texture, SDL_Texture* tex, const SDL_Rect& src, int width,
                              int height, bool& kept);
     void AgeItemCache();
+    // Room for one more kept picture, letting the least recently drawn go if need be.
+    bool MakeRoom();
     struct CachedItem {
         const Texture* texture = nullptr;
         uint32_t version = 0;

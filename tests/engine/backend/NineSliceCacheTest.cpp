@@ -122,7 +122,9 @@ void Build(DrawList& list, Texture* tex, const std::vector<Slice>& slices) {
 // Frames drawn with kept pictures match, pixel for pixel, the same frames drawn piece by piece:
 // whole and by areas, on the frame that makes the pictures and on those that reuse them.
 TEST(NineSliceCacheTest, KeptPicturesDrawTheSamePixelsAsThePieces) {
-    auto tex = Button();
+    // Each renderer draws its own texture of the same picture, as in the game: one texture's
+    // upload belongs to one renderer.
+    auto texPlain = Button(), texKept = Button();
     const std::vector<std::vector<Slice>> frames = {
         {{10, 10, 150, 64, {255, 255, 255, 255}},
          {20.25f, 90.5f, 133.7f, 67.3f, {255, 255, 255, 255}},
@@ -141,34 +143,38 @@ TEST(NineSliceCacheTest, KeptPicturesDrawTheSamePixelsAsThePieces) {
     Target plain, kept;
     ASSERT_TRUE(plain.renderer && kept.renderer);
     plain.drawer->SetItemCache(false);
-    DrawList list;
+    DrawList listPlain, listKept;
+    auto build = [&](const std::vector<Slice>& slices) {
+        Build(listPlain, texPlain.get(), slices);
+        Build(listKept, texKept.get(), slices);
+    };
     for (const auto& frame : frames)
         for (int again = 0; again < 2; ++again) {
-            Build(list, tex.get(), frame);
-            plain.drawer->Draw(list);
-            kept.drawer->Draw(list);
+            build(frame);
+            plain.drawer->Draw(listPlain);
+            kept.drawer->Draw(listKept);
             ASSERT_EQ(plain.Pixels(), kept.Pixels());
             EXPECT_GE(kept.drawer->CachedItems(), 5u);  // all but the clipped one
             const std::vector<Rect> areas = {Rect(0, 0, 100, 100), Rect(180, 120, 40, 30)};
-            plain.drawer->Draw(list, areas);
-            kept.drawer->Draw(list, areas);
+            plain.drawer->Draw(listPlain, areas);
+            kept.drawer->Draw(listKept, areas);
             ASSERT_EQ(plain.Pixels(), kept.Pixels());
         }
     EXPECT_EQ(plain.drawer->CachedItems(), 0u);
     // A kept picture is copied at its own size, so an area that cuts it need not grow round it as
     // the pieces' areas must.
-    Build(list, tex.get(), {frames[0][0], frames[0][5]});
-    for (int i = 0; i < 2; ++i) plain.drawer->Draw(list), kept.drawer->Draw(list);
+    build({frames[0][0], frames[0][5]});
+    for (int i = 0; i < 2; ++i) plain.drawer->Draw(listPlain), kept.drawer->Draw(listKept);
     const std::vector<Rect> cut = {Rect(40, 30, 30, 20), Rect(230, 60, 20, 20)};
-    plain.drawer->Draw(list, cut);
-    kept.drawer->Draw(list, cut);
+    plain.drawer->Draw(listPlain, cut);
+    kept.drawer->Draw(listKept, cut);
     ASSERT_EQ(plain.Pixels(), kept.Pixels());
     EXPECT_EQ(kept.drawer->DrawnAreas(), cut);
     EXPECT_NE(plain.drawer->DrawnAreas(), cut);
     // Pictures not drawn for a few frames are let go: only the two pieces of the mesh that is
     // still drawn stay.
-    Build(list, tex.get(), {});
-    for (int i = 0; i < 6; ++i) kept.drawer->Draw(list);
+    build({});
+    for (int i = 0; i < 6; ++i) kept.drawer->Draw(listKept);
     EXPECT_EQ(kept.drawer->CachedItems(), 2u);
 }
 
@@ -177,15 +183,16 @@ TEST(NineSliceCacheTest, KeptPicturesDrawTheSamePixelsAsThePieces) {
 // partly off the target, smaller than a pixel. A copy moved by less than a pixel then leaves the
 // list's hash as it was.
 TEST(SnapCopiesTest, SnappedCopiesDrawTheSamePixelsAndStillWhenTheyMoveLessThanAPixel) {
-    auto smooth = Button();
-    auto point = Button();
-    point->filterMode = FilterMode::Point;
+    // A smooth and a point-filtered texture for each renderer.
+    std::shared_ptr<Texture> textures[2][2] = {{Button(), Button()}, {Button(), Button()}};
+    for (auto& pair : textures) pair[1]->filterMode = FilterMode::Point;
     std::mt19937 rng(11);
     auto at = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
-    auto build = [&](DrawList& list) {
+    auto build = [&](DrawList& list, int renderer) {
         list.Reset(320, 240);
         list.BeginPass(Rect(0, 0, 320, 240), true, Color(0.1f, 0.2f, 0.3f, 1));
-        for (Texture* tex : {smooth.get(), point.get()}) {
+        for (const auto& texture : textures[renderer]) {
+            Texture* tex = texture.get();
             list.BeginItem(SortKey{0, 0, 0, list.NextSequence()}, tex);
             for (int p = 0; p < 40; ++p) {
                 const float x = at(-20, 330), y = at(-20, 250), h = p % 8 == 0 ? at(0.1f, 0.6f) : at(1, 30);
@@ -218,14 +225,17 @@ TEST(SnapCopiesTest, SnappedCopiesDrawTheSamePixelsAndStillWhenTheyMoveLessThanA
     Target plain, snapped;
     ASSERT_TRUE(plain.renderer && snapped.renderer);
     plain.drawer->SetItemCache(false);
-    DrawList list;
+    DrawList list, other;
     for (int round = 0; round < 12; ++round) {
-        build(list);
+        const std::mt19937 start = rng;
+        build(list, 0);
         plain.drawer->Draw(list);
-        SdlDrawListRenderer::SnapCopies(list);
+        rng = start;
+        build(other, 1);
+        SdlDrawListRenderer::SnapCopies(other);
         // Twice: the second time the scaled copies come from kept pictures.
         for (int again = 0; again < 2; ++again) {
-            snapped.drawer->Draw(list);
+            snapped.drawer->Draw(other);
             ASSERT_TRUE(plain.Pixels() == snapped.Pixels())
                 << "round " << round << ", drawn " << again + 1 << " times";
         }
@@ -234,7 +244,7 @@ TEST(SnapCopiesTest, SnappedCopiesDrawTheSamePixelsAndStillWhenTheyMoveLessThanA
     auto one = [&](float dx) {
         list.Reset(320, 240);
         list.BeginPass(Rect(0, 0, 320, 240), true, Color(0, 0, 0, 1));
-        list.BeginItem(SortKey{0, 0, 0, list.NextSequence()}, smooth.get());
+        list.BeginItem(SortKey{0, 0, 0, list.NextSequence()}, textures[0][0].get());
         const uint32_t a = list.AddVertex(10.2f + dx, 20.1f, Color32{255, 255, 255, 255}, 0, 0);
         list.AddVertex(30.5f + dx, 20.1f, Color32{255, 255, 255, 255}, 1, 0);
         list.AddVertex(30.5f + dx, 40.3f, Color32{255, 255, 255, 255}, 1, 1);
