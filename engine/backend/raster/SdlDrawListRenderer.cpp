@@ -747,7 +747,10 @@ bool SdlDrawListRenderer::Keepable(const DrawList& list, uint32_t i, SDL_Texture
             std::memcmp(c.vertices.data(), localVertices_.data(),
                         localVertices_.size() * sizeof(SDL_Vertex)) == 0 &&
             std::memcmp(c.indices.data(), idx, item.indexCount * sizeof(int)) == 0) {
+            // Marked drawn now: an area that counts on this picture must not see it let go
+            // to make room before the item is drawn.
             found = &c;
+            c.used = frame_;
             break;
         }
     return true;

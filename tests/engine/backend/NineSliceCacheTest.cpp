@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/backend/raster/SdlDrawListRenderer.h"
+#include "engine/render/DrawDamage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
@@ -33,8 +34,7 @@ struct Target {
 };
 
 // A 240x160 button picture: soft edges, a rim of part-transparent texels, a coloured face.
-std::shared_ptr<Texture> Button() {
-    const int w = 240, h = 160;
+std::shared_ptr<Texture> Button(int w = 240, int h = 160) {
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -176,6 +176,55 @@ TEST(NineSliceCacheTest, KeptPicturesDrawTheSamePixelsAsThePieces) {
     build({});
     for (int i = 0; i < 6; ++i) kept.drawer->Draw(listKept);
     EXPECT_EQ(kept.drawer->CachedItems(), 2u);
+}
+
+// More pictures than the cache holds: the ones let go to make room are never ones an area was
+// drawn around as kept, so frames drawn by areas still match whole ones.
+TEST(NineSliceCacheTest, AFullCacheStillDrawsAreasAsWholeFrames) {
+    // A small picture drawn larger: where a clip cuts a scaled copy shows in its pixels.
+    auto texPlain = Button(24, 16), texKept = Button(24, 16);
+    auto build = [](DrawList& list, Texture* tex, int frame) {
+        list.Reset(320, 240);
+        list.BeginPass(Rect(0, 0, 320, 240), true, Color(0.1f, 0.2f, 0.3f, 1));
+        for (int i = 0; i < 64; ++i) {
+            // Scaled copies of distinct sizes over each other. The first six, drawn first,
+            // move each frame: new pictures every frame, while the areas they leave cut the rest.
+            const bool moving = i < 6;
+            const float x = moving ? static_cast<float>(i * 53 % 260) + static_cast<float>(frame) * 1.5f
+                                   : static_cast<float>(i % 8) * 38.5f;
+            const float y = moving ? static_cast<float>(i * 37 % 190) : static_cast<float>(i / 8) * 29.25f;
+            const float w = 45 + static_cast<float>(i % 5), h = 34 + static_cast<float>(i % 7);
+            list.BeginItem(SortKey{0, i, 0, list.NextSequence()}, tex);
+            const Color32 c{255, 255, 255, 220};
+            list.AddVertex(x, y, c, 0, 0);
+            list.AddVertex(x + w, y, c, 1, 0);
+            list.AddVertex(x + w, y + h, c, 1, 1);
+            list.AddVertex(x, y + h, c, 0, 1);
+            list.AddTriangle(0, 1, 2);
+            list.AddTriangle(0, 2, 3);
+        }
+        list.Sort();
+    };
+    Target plain, kept;
+    ASSERT_TRUE(plain.renderer && kept.renderer);
+    plain.drawer->SetItemCache(false);
+    DrawList listPlain, listKept;
+    DrawDamage damage;
+    std::vector<Rect> areas;
+    int partial = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        build(listPlain, texPlain.get(), frame);
+        build(listKept, texKept.get(), frame);
+        plain.drawer->Draw(listPlain);
+        // As the window draws: only where the list changed.
+        if (damage.Compare(listKept, areas))
+            kept.drawer->Draw(listKept, areas), ++partial;
+        else
+            kept.drawer->Draw(listKept);
+        ASSERT_EQ(plain.Pixels(), kept.Pixels()) << "frame " << frame;
+        EXPECT_LE(kept.drawer->CachedItems(), 48u);
+    }
+    EXPECT_EQ(partial, 7);
 }
 
 // Upright copies moved to the whole pixels SDL draws them at come out pixel for pixel as they were:
