@@ -58,6 +58,18 @@ struct Slice {
     bool copy = false;  // a plain scaled copy, not a nine-slice
 };
 
+// One quad of the current item over the picture's part (u0, v0)-(u1, v1), corners from the
+// top left.
+void AddCopy(DrawList& list, float x, float y, float w, float h, Color32 c, float u0 = 0, float v0 = 0,
+             float u1 = 1, float v1 = 1) {
+    const uint32_t a = list.AddVertex(x, y, c, u0, v0);
+    list.AddVertex(x + w, y, c, u1, v0);
+    list.AddVertex(x + w, y + h, c, u1, v1);
+    list.AddVertex(x, y + h, c, u0, v1);
+    list.AddTriangle(a, a + 1, a + 2);
+    list.AddTriangle(a, a + 2, a + 3);
+}
+
 // Nine quads: 40-texel borders drawn 30 pixels wide, the middle stretched.
 void AddNineSlice(DrawList& list, Texture* tex, const Slice& s, uint32_t order) {
     DrawItem& item =
@@ -94,12 +106,7 @@ void Build(DrawList& list, Texture* tex, const std::vector<Slice>& slices) {
             // One quad of the picture, scaled: SDL draws it as one copy.
             const Slice& q = slices[i];
             list.BeginItem(SortKey{0, static_cast<int>(i), 0, list.NextSequence()}, tex, q.blend);
-            uint32_t a = list.AddVertex(q.x, q.y, q.tint, 0, 0);
-            uint32_t b = list.AddVertex(q.x + q.w, q.y, q.tint, 1, 0);
-            uint32_t d = list.AddVertex(q.x + q.w, q.y + q.h, q.tint, 1, 1);
-            uint32_t e = list.AddVertex(q.x, q.y + q.h, q.tint, 0, 1);
-            list.AddTriangle(a, b, d);
-            list.AddTriangle(a, d, e);
+            AddCopy(list, q.x, q.y, q.w, q.h, q.tint);
             continue;
         }
         AddNineSlice(list, tex, slices[i], static_cast<uint32_t>(i));
@@ -195,13 +202,7 @@ TEST(NineSliceCacheTest, AFullCacheStillDrawsAreasAsWholeFrames) {
             const float y = moving ? static_cast<float>(i * 37 % 190) : static_cast<float>(i / 8) * 29.25f;
             const float w = 45 + static_cast<float>(i % 5), h = 34 + static_cast<float>(i % 7);
             list.BeginItem(SortKey{0, i, 0, list.NextSequence()}, tex);
-            const Color32 c{255, 255, 255, 220};
-            list.AddVertex(x, y, c, 0, 0);
-            list.AddVertex(x + w, y, c, 1, 0);
-            list.AddVertex(x + w, y + h, c, 1, 1);
-            list.AddVertex(x, y + h, c, 0, 1);
-            list.AddTriangle(0, 1, 2);
-            list.AddTriangle(0, 2, 3);
+            AddCopy(list, x, y, w, h, Color32{255, 255, 255, 220});
         }
         list.Sort();
     };
@@ -247,12 +248,7 @@ TEST(SnapCopiesTest, SnappedCopiesDrawTheSamePixelsAndStillWhenTheyMoveLessThanA
                 const float x = at(-20, 330), y = at(-20, 250), h = p % 8 == 0 ? at(0.1f, 0.6f) : at(1, 30);
                 const Color32 c{static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()),
                                 static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng())};
-                const uint32_t a = list.AddVertex(x - h, y - h, c, 0, 0);
-                list.AddVertex(x + h, y - h, c, 1, 0);
-                list.AddVertex(x + h, y + h, c, 1, 1);
-                list.AddVertex(x - h, y + h, c, 0, 1);
-                list.AddTriangle(a, a + 1, a + 2);
-                list.AddTriangle(a, a + 2, a + 3);
+                AddCopy(list, x - h, y - h, 2 * h, 2 * h, c);
             }
             for (int q = 0; q < 20; ++q) {
                 list.BeginItem(SortKey{0, 1 + q, 0, list.NextSequence()}, tex);
