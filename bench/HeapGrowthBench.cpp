@@ -78,6 +78,9 @@ void BM_HeapAfterAutoplayedLevels(benchmark::State& state) {
         // Bounded records fill up early in a run; a flat heap shows here as next to nothing.
         state.counters["second_half_per_level_bytes"] = (late - middle) / (levels - half);
         state.counters["lost_runs"] = lost;
+        // A run that stopped early measured fewer levels than it says.
+        if (lost)
+            state.SkipWithError("autoplay stopped before the last level; the heap figures do not stand");
     }
     std::filesystem::remove_all(dir);
 }
