@@ -8,6 +8,13 @@
 #include "engine/tween/TweenRunner.h"
 #include "tests/support/WorldFixture.h"
 
+// A forked child keeps the memory of the threads it did not inherit: a thread other tests of
+// this binary left running (the preferences writer) registered its thread-local destructors
+// there, and the child's leak check would count that as this test's leak.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:__cxa_thread_atexit_impl\n";
+}
+
 namespace {
 
 // Says on a pipe when it is destroyed.
