@@ -518,10 +518,9 @@ void SdlDrawListRenderer::SnapCopies(DrawList& list) {
         }
         if (!ParticleQuads(v, idx, item.vertexCount)) continue;
         if (!vertices) vertices = list.MutableVertices();
-        for (uint32_t q = 0; q < item.vertexCount; q += 4) {
-            UprightCopy(v + q, x0, x1, y0, y1);
-            Snap(vertices + item.firstVertex + q, x0, x1, y0, y1);
-        }
+        // Each quad's top-left corner comes first and its bottom-right third.
+        for (uint32_t q = 0; q < item.vertexCount; q += 4)
+            Snap(vertices + item.firstVertex + q, v[q].x, v[q + 2].x, v[q].y, v[q + 2].y);
     }
 }
 
@@ -557,10 +556,11 @@ void SdlDrawListRenderer::ClipSensitive(const DrawList& list, uint32_t i, std::v
     SDL_Texture* tex = Upload(*item.texture, DrawnScale(*item.texture, v, item.vertexCount));
     if (!tex) return;  // not drawn at all
     // One drawn from its kept picture is copied at its own size, as are particles.
-    if (QuadsKept(list, i, tex, WholeClip(list, i))) return;
+    const SDL_Rect whole = WholeClip(list, i);
+    if (QuadsKept(list, i, tex, whole)) return;
     SDL_Rect box;
     CachedItem* kept = nullptr;
-    if (Keepable(list, i, tex, WholeClip(list, i), box, kept) && kept) return;
+    if (Keepable(list, i, tex, whole, box, kept) && kept) return;
     RectCopy copy;
     if (PlanRect(tex, sv, item.vertexCount, copy)) {
         // A flipped copy is scaled on its own surface and then copied at its size.
